@@ -9,4 +9,10 @@ namespace kelmora {
 // accepted.
 int32_t IsDaylightSavingTime(int32_t dayNumber, int32_t hour, int32_t minute, int32_t second);
 
+// The mundane variant's twin: the same result in every case.
+inline int32_t MhpIsDaylightSavingTime(int32_t dayNumber, int32_t hour, int32_t minute,
+                                       int32_t second) {
+  return IsDaylightSavingTime(dayNumber, hour, minute, second);
+}
+
 }  // namespace kelmora

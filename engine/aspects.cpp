@@ -1,0 +1,113 @@
+#include "aspects.h"
+
+#include <cmath>
+
+#include "tables.h"
+
+namespace kelmora {
+
+namespace {
+
+void Aspects(ChartState& state, const AspectAngles& angles, const AspectLetters& letters,
+             char diagonal) {
+  AspectMatrix& matrix = state.aspectMatrix;
+  for (int i = 1; i <= kBodyCount; ++i)
+    for (int j = 1; j <= kBodyCount; ++j) {
+      matrix[i][j] = '.';
+      state.aspectSeparations[i][j] = 0;
+    }
+
+  // Orb windows; the aspect loop is outermost, so where raised orbs let two
+  // windows overlap the larger angle wins.
+  for (int a = 1; a <= kAspectCount; ++a) {
+    for (int j = 1; j <= kBodyCount; ++j) {
+      for (int k = 1; k <= kBodyCount; ++k) {
+        const double pairOrb = (orbTable[j + 2][a] + orbTable[k + 2][a]) / 2;
+        const double low = angles[a] - pairOrb;
+        const double high = angles[a] + pairOrb;
+        const double s = state.planetSeparations[j][k];
+        if (low <= s && s <= high) {
+          matrix[j][k] = letters[a];
+          state.aspectSeparations[j][k] = s;
+        }
+      }
+    }
+  }
+
+  // Decade aspects for the pairs in no orb window: the folded distance of
+  // the two decades equals an aspect angle (never 45 or 135, as decades are
+  // multiples of 10).
+  for (int i = 1; i <= kBodyCount; ++i) {
+    for (int j = 1; j <= kBodyCount; ++j) {
+      if (matrix[i][j] != '.') continue;
+      double d = std::fabs(state.planetDecades[i] - state.planetDecades[j]);
+      if (d > 180) d = 360 - d;
+      for (int a = 1; a <= kAspectCount; ++a)
+        if (d == angles[a]) matrix[i][j] = letters[a];
+    }
+  }
+
+  for (int i = 1; i <= kBodyCount; ++i) {
+    matrix[i][i] = diagonal;
+    state.aspectSeparations[i][i] = 0;
+  }
+}
+
+}  // namespace
+
+void FindAspects(ChartState& state) {
+  state.aspectAngles = kAspectAngles;
+  Aspects(state, state.aspectAngles, state.aspectLetters, '.');
+}
+
+void MhpFindAspects(ChartState& state) { Aspects(state, kAspectAngles, kAspectLetters, '+'); }
+
+void GroupConjunctions(ChartState& state) {
+  AspectMatrix& matrix = state.aspectMatrix;
+  // The relation as flags: W[i][j] is true where the cell is exactly "M".
+  bool work[kBodyCount + 1][kBodyCount + 1];
+  for (int i = 1; i <= kBodyCount; ++i)
+    for (int j = 1; j <= kBodyCount; ++j) {
+      work[i][j] = matrix[i][j] == 'M';
+      matrix[i][j] = '.';
+    }
+
+  // Each pass joins the pairs linked through one common partner, so the
+  // chains double in length; ten passes close every group of ten bodies.
+  for (int pass = 0; pass < 10; ++pass) {
+    for (int i = 1; i <= kBodyCount; ++i)
+      for (int j = 1; j <= kBodyCount; ++j) {
+        if (!work[i][j]) continue;
+        matrix[i][j] = 'M';
+        for (int k = 1; k <= kBodyCount; ++k)
+          if (work[k][j]) matrix[i][k] = 'M';
+      }
+    for (int r = 1; r <= kBodyCount; ++r)
+      for (int c = 1; c <= kBodyCount; ++c)
+        if (matrix[r][c] == 'M') work[r][c] = true;
+  }
+
+  for (int r = 1; r <= kBodyCount; ++r) matrix[r][r] = '+';
+}
+
+void MarkAspectDirections(ChartState& state, const BodyLongitudes& longitudes) {
+  state.separationSource = longitudes;
+  const BodyLongitudes& p = state.separationSource;
+  AspectMatrix& matrix = state.aspectMatrix;
+  for (int i = 1; i <= kBodyCount; ++i) {
+    const long double pi = p[i];
+    for (int j = 1; j <= kBodyCount; ++j) {
+      const char cell = matrix[i][j];
+      if (cell == '.' || cell == '+') {
+        matrix[i][j] = '.';
+        continue;
+      }
+      const long double pj = p[j];
+      const bool ahead = (pi + 180 > 360 && pi - 180 > pj) || (pi < pj && pi + 180 > pj);
+      matrix[i][j] = ahead ? 'F' : 'A';
+    }
+  }
+  for (int k = 1; k <= kBodyCount; ++k) matrix[k][k] = '+';
+}
+
+}  // namespace kelmora

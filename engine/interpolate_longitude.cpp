@@ -1,0 +1,27 @@
+#include "planet_positions.h"
+
+namespace kelmora {
+
+namespace {
+constexpr int32_t kArcSecondsPerCircle = 1296000;
+}
+
+double InterpolateLongitude(int32_t p0, int32_t p1, char letter, double f) {
+  int32_t d = p1 - p0;
+  double x;
+  if (letter == 'R') {
+    if (d > 0) d -= kArcSecondsPerCircle;
+    x = static_cast<double>(p0 + static_cast<long double>(d) * f);
+    if (x < 0) x += kArcSecondsPerCircle;
+    // A position a floating error below 0 wraps to exactly 360 degrees:
+    // that is 0.
+    if (x >= kArcSecondsPerCircle) x -= kArcSecondsPerCircle;
+  } else {
+    if (d < 0) d += kArcSecondsPerCircle;
+    x = static_cast<double>(p0 + static_cast<long double>(d) * f);
+    if (x >= kArcSecondsPerCircle) x -= kArcSecondsPerCircle;
+  }
+  return x / 3600;
+}
+
+}  // namespace kelmora

@@ -1,0 +1,55 @@
+#include "place.h"
+
+#include <gtest/gtest.h>
+
+#include "tables.h"
+
+namespace kelmora {
+namespace {
+
+struct PlaceOutputs {
+  int32_t zone = -99, latitude = -99, longitude = -99;
+  char latitudeLetter = '?', longitudeLetter = '?';
+};
+
+PlaceOutputs Look(const std::string& name, bool mundane = false) {
+  PlaceOutputs o;
+  (mundane ? MhpLookUpPlace : LookUpPlace)(name, o.zone, o.latitude, o.longitude, o.latitudeLetter,
+                                           o.longitudeLetter);
+  return o;
+}
+
+void ExpectBudapest(const PlaceOutputs& o) {
+  EXPECT_EQ(1, o.zone);
+  EXPECT_EQ(171000, o.latitude);
+  EXPECT_EQ(68640, o.longitude);
+  EXPECT_EQ('N', o.latitudeLetter);
+  EXPECT_EQ('E', o.longitudeLetter);
+}
+
+TEST(LookUpPlace, UnknownNamesGiveBudapest) {
+  for (const char* name : {"Budapest", "", "budapest", "Budapest ", " Budapest", "Nowhere"}) {
+    SCOPED_TRACE(name);
+    ExpectBudapest(Look(name));
+    ExpectBudapest(Look(name, true));
+  }
+}
+
+TEST(LookUpPlace, AnAtlasEntryOverwritesEveryOutput) {
+  for (int k : {1, 2, Atlas::high}) {
+    const helyseg& entry = atlas[k];
+    if (entry.name == nullptr) continue;  // an atlas still being filled
+    SCOPED_TRACE(entry.name);
+    for (bool mundane : {false, true}) {
+      const PlaceOutputs o = Look(entry.name, mundane);
+      EXPECT_EQ(entry.zone, o.zone);
+      EXPECT_EQ(entry.latitude, o.latitude);
+      EXPECT_EQ(entry.longitude, o.longitude);
+      EXPECT_EQ(entry.latitudeLetter, o.latitudeLetter);
+      EXPECT_EQ(entry.longitudeLetter, o.longitudeLetter);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kelmora
