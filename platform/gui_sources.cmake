@@ -1,0 +1,3 @@
+list(APPEND KELMORA_PLATFORM_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/placeholder_gui.cpp
+)

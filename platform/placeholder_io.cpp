@@ -1,0 +1,1 @@
+// Replaced by the file and media layer.
