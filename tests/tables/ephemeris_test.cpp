@@ -280,6 +280,7 @@ TEST(EphemerisTable, MoonAndPlanetSteps) {
     EXPECT_EQ(p.step, Step(p.record, p.body));
   }
   EXPECT_EQ("2066-06-16", DateText(ephemerisTable[60798]));
+  EXPECT_EQ(305280, Day(2018, 1, 1).longitudes[2]);  // the Moon on the first day after 2017
 }
 
 TEST(EphemerisTable, MoonAndPlanetColumns) {
@@ -396,6 +397,8 @@ TEST(EphemerisTable, GeneratorReproducesTheEmbeddedRecords) {
   for (EphemerisDay& r : all)
     for (char& letter : r.motion) letter = 0;
   tablegen::AssignMotionLetters(all);
+  for (int k = 1; k <= kLast; ++k)
+    ASSERT_EQ(Letters(all[k - 1]), Letters(ephemerisTable[k])) << "record " << k;
 
   std::vector<int> sample = {1, 2, 36525, 65535, 65536};
   for (int32_t year = 1900; year <= 2079; ++year) {
