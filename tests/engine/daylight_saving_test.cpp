@@ -50,6 +50,23 @@ TEST(IsDaylightSavingTime, BoundariesOfThePeriods) {
   }
 }
 
+TEST(IsDaylightSavingTime, RecentYearsAndTheMundaneTwin) {
+  const SummerTimeCase cases[] = {
+      {2000, 3, 26, 1, 59, 59, 0}, {2000, 3, 26, 2, 0, 0, 1},  {2000, 10, 29, 2, 59, 59, 1},
+      {2000, 10, 29, 3, 0, 0, 0},  {2000, 7, 1, 12, 0, 0, 1},  {2000, 1, 15, 12, 0, 0, 0},
+      {1942, 1, 15, 12, 0, 0, 1},  {1920, 6, 1, 12, 0, 0, 0},  {1900, 6, 1, 12, 0, 0, 0},
+      {1983, 3, 27, 0, 0, 0, 1},   {1983, 9, 25, 0, 59, 59, 1}, {1983, 9, 25, 1, 0, 0, 0},
+      // clock values outside the day are not carried into the next day
+      {1980, 4, 5, 24, 0, 0, 0},
+  };
+  for (const SummerTimeCase& c : cases) {
+    const int32_t day = GregorianDayNumber(c.year, c.month, c.day);
+    EXPECT_EQ(c.expected, IsDaylightSavingTime(day, c.hour, c.minute, c.second))
+        << c.year << "-" << c.month << "-" << c.day << " " << c.hour << ":" << c.minute;
+    EXPECT_EQ(c.expected, MhpIsDaylightSavingTime(day, c.hour, c.minute, c.second));
+  }
+}
+
 TEST(IsDaylightSavingTime, AnyDayNumberIsAccepted) {
   EXPECT_EQ(0, IsDaylightSavingTime(0, 0, 0, 0));
   EXPECT_EQ(0, IsDaylightSavingTime(INT32_MAX, 0, 0, 0));

@@ -10,6 +10,7 @@
 #include "house_cusps.h"
 #include "planet_positions.h"
 #include "recompute.h"
+#include "separations.h"
 #include "sidereal_time.h"
 #include "tables.h"
 
@@ -204,6 +205,23 @@ TEST(ComputePlanetPositions, DaysOutsideTheTableStandAtItsEnds) {
       EXPECT_EQ(k <= 2 ? 'D' : c.letters->motion[k - 2], motion[k]);
     }
   }
+}
+
+TEST(ComputePlanetPositions, MercuryReachingZeroRetrogradeIsAtZero) {
+  // 8 March 1940, 01:12 UT: Mercury stands at 60 arc-seconds at 0h and moves
+  // back 1200 a day, so it reaches 0 a floating error below zero.
+  const int32_t day = GregorianDayNumber(1940, 3, 8);
+  ASSERT_EQ(60, ephemerisTable[EphemerisRecordOfDay(day)].longitudes[kMercury]);
+  ASSERT_EQ('R', ephemerisTable[EphemerisRecordOfDay(day)].motion[kMercury - 2]);
+  ChartState state;
+  BodyLongitudes l;
+  BodyLetters motion;
+  ComputePlanetPositions(state, day, 4320.0 / 86400, l, motion);
+  EXPECT_EQ(0.0, l[kMercury]);
+  ComputePlanetSeparations(state, l);
+  EXPECT_EQ(0.0, state.planetDecades[kMercury]);
+  MhpComputePlanetSeparations(state, l);
+  EXPECT_EQ(1.0, state.planetSigns[kMercury]);
 }
 
 TEST(ComputePlanetPositions, EveryLongitudeIsBelow360) {
