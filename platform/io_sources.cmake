@@ -1,3 +1,14 @@
+# Files, drives, the code page, number texts and the media player.
 list(APPEND KELMORA_PLATFORM_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/placeholder_io.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/drives.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/wildcard.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/file_listing.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/windows1250.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/io_error.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/file_handle.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/text_file.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/record_file.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/number_text.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/media_player.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/media_player_buttons.cpp
 )

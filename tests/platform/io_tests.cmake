@@ -1,1 +1,10 @@
-# kelmora_add_test(platform_io_test ...) comes with the file and media layer.
+# The file, code page, number-text and media half of the platform layer.
+kelmora_add_test(platform_io_test
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/qt_test_environment.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/drives_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/windows1250_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/number_text_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/file_io_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/media_player_test.cpp
+  LIBS kelmora_platform)

@@ -1,0 +1,61 @@
+#include "media_player_buttons.h"
+
+#include <QHBoxLayout>
+#include <QStyle>
+#include <QToolButton>
+
+#include "media_player.h"
+
+namespace kelmora {
+
+namespace {
+
+QToolButton* MakeButton(QWidget* parent, QStyle::StandardPixmap icon, const QString& name) {
+  auto* button = new QToolButton(parent);
+  button->setIcon(parent->style()->standardIcon(icon));
+  button->setToolTip(name);
+  button->setAccessibleName(name);
+  button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  button->setFocusPolicy(Qt::TabFocus);
+  return button;
+}
+
+// Runs a player command from a click: its failure stays in the player.
+template <typename Command>
+void Guarded(Command command) {
+  try {
+    command();
+  } catch (const MediaError&) {
+  }
+}
+
+}  // namespace
+
+MediaPlayerButtons::MediaPlayerButtons(MediaPlayer* player, QWidget* parent)
+    : QWidget(parent),
+      player_(player),
+      play_(MakeButton(this, QStyle::SP_MediaPlay, QStringLiteral("Play"))),
+      pause_(MakeButton(this, QStyle::SP_MediaPause, QStringLiteral("Pause"))),
+      stop_(MakeButton(this, QStyle::SP_MediaStop, QStringLiteral("Stop"))) {
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(play_);
+  layout->addWidget(pause_);
+  layout->addWidget(stop_);
+  connect(play_, &QToolButton::clicked, this, [this] { Guarded([this] { player_->Play(); }); });
+  connect(pause_, &QToolButton::clicked, this, [this] { Guarded([this] { player_->Pause(); }); });
+  connect(stop_, &QToolButton::clicked, this, [this] { Guarded([this] { player_->Stop(); }); });
+  connect(player_, &MediaPlayer::StateChanged, this, &MediaPlayerButtons::UpdateButtons);
+  UpdateButtons();
+}
+
+void MediaPlayerButtons::UpdateButtons() {
+  const bool open = player_->DeviceId() != 0;
+  const bool playing = player_->IsPlaying();
+  play_->setEnabled(open && !playing);
+  pause_->setEnabled(open && playing);
+  stop_->setEnabled(open && (playing || player_->IsPaused()));
+}
+
+}  // namespace kelmora
