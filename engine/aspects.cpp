@@ -1,6 +1,7 @@
 #include "aspects.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "tables.h"
 
@@ -64,30 +65,30 @@ void MhpFindAspects(ChartState& state) { Aspects(state, kAspectAngles, kAspectLe
 
 void GroupConjunctions(ChartState& state) {
   AspectMatrix& matrix = state.aspectMatrix;
-  // The relation as flags: W[i][j] is true where the cell is exactly "M".
-  bool work[kBodyCount + 1][kBodyCount + 1];
+  // The relation as bit sets: bit j of work[i] is set where cell [i][j] is
+  // exactly "M"; marks[i] gathers the cells to be marked "M".
+  uint32_t work[kBodyCount + 1] = {};
+  uint32_t marks[kBodyCount + 1] = {};
   for (int i = 1; i <= kBodyCount; ++i)
-    for (int j = 1; j <= kBodyCount; ++j) {
-      work[i][j] = matrix[i][j] == 'M';
-      matrix[i][j] = '.';
-    }
+    for (int j = 1; j <= kBodyCount; ++j)
+      if (matrix[i][j] == 'M') work[i] |= 1u << j;
 
   // Each pass joins the pairs linked through one common partner, so the
   // chains double in length; ten passes close every group of ten bodies.
   for (int pass = 0; pass < 10; ++pass) {
+    uint32_t column[kBodyCount + 1] = {};  // bit k of column[j]: cell [k][j] is "M"
+    for (int k = 1; k <= kBodyCount; ++k)
+      for (int j = 1; j <= kBodyCount; ++j)
+        if (work[k] & (1u << j)) column[j] |= 1u << k;
     for (int i = 1; i <= kBodyCount; ++i)
-      for (int j = 1; j <= kBodyCount; ++j) {
-        if (!work[i][j]) continue;
-        matrix[i][j] = 'M';
-        for (int k = 1; k <= kBodyCount; ++k)
-          if (work[k][j]) matrix[i][k] = 'M';
-      }
-    for (int r = 1; r <= kBodyCount; ++r)
-      for (int c = 1; c <= kBodyCount; ++c)
-        if (matrix[r][c] == 'M') work[r][c] = true;
+      for (int j = 1; j <= kBodyCount; ++j)
+        if (work[i] & (1u << j)) marks[i] |= (1u << j) | column[j];
+    for (int r = 1; r <= kBodyCount; ++r) work[r] |= marks[r];
   }
 
-  for (int r = 1; r <= kBodyCount; ++r) matrix[r][r] = '+';
+  for (int i = 1; i <= kBodyCount; ++i)
+    for (int j = 1; j <= kBodyCount; ++j)
+      matrix[i][j] = i == j ? '+' : (marks[i] & (1u << j)) ? 'M' : '.';
 }
 
 void MarkAspectDirections(ChartState& state, const BodyLongitudes& longitudes) {

@@ -28,7 +28,9 @@ void ExpectBudapest(const PlaceOutputs& o) {
 }
 
 TEST(LookUpPlace, UnknownNamesGiveBudapest) {
-  for (const char* name : {"Budapest", "", "budapest", "Budapest ", " Budapest", "Nowhere"}) {
+  using namespace std::string_literals;
+  for (const std::string& name : {"Budapest"s, ""s, "budapest"s, "Budapest "s, " Budapest"s,
+                                  "Nowhere"s, "Szeged\0x"s, "\0"s}) {
     SCOPED_TRACE(name);
     ExpectBudapest(Look(name));
     ExpectBudapest(Look(name, true));
@@ -49,6 +51,14 @@ TEST(LookUpPlace, AnAtlasEntryOverwritesEveryOutput) {
       EXPECT_EQ(entry.longitudeLetter, o.longitudeLetter);
     }
   }
+}
+
+TEST(LookUpPlace, NamesCompareExactly) {
+  EXPECT_EQ(166517, Look("Szeged").latitude);
+  EXPECT_EQ(72535, Look("Szeged").longitude);
+  EXPECT_EQ(171000, Look("szeged").latitude);
+  EXPECT_EQ(171000, Look("Szege").latitude);
+  EXPECT_EQ(171000, Look("Szegedd").latitude);
 }
 
 }  // namespace
