@@ -9,7 +9,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-namespace kelmora {
+namespace kelmora::platform {
 
 namespace {
 
@@ -140,4 +140,4 @@ QString CurrentFolder() {
 
 bool SetCurrentFolder(const QString& path) { return QDir::setCurrent(MapPath(path)); }
 
-}  // namespace kelmora
+}  // namespace kelmora::platform

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace kelmora {
+namespace kelmora::platform {
 
 // Windows drive letters on a system without them. Drive X: is the folder "X"
 // (the upper-case letter) under one drives root: for the program the folder
@@ -41,4 +41,4 @@ bool SetCurrentFolder(const QString& path);
 // upper-case letter. The letter may be given in either case.
 QString DriveFolder(QChar letter);
 
-}  // namespace kelmora
+}  // namespace kelmora::platform

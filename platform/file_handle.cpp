@@ -10,7 +10,7 @@
 #include "drives.h"
 #include "io_error.h"
 
-namespace kelmora {
+namespace kelmora::platform {
 
 FileHandle::~FileHandle() {
   if (fd_ >= 0) ::close(fd_);
@@ -105,4 +105,4 @@ void FileHandle::Close() {
   }
 }
 
-}  // namespace kelmora
+}  // namespace kelmora::platform

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace kelmora {
+namespace kelmora::platform {
 
 // An open file of the file system, used by the text and record files. Every
 // failure raises IoError.
@@ -39,4 +39,4 @@ class FileHandle {
   QString nativePath_;
 };
 
-}  // namespace kelmora
+}  // namespace kelmora::platform

@@ -8,7 +8,7 @@
 #include "drives.h"
 #include "wildcard.h"
 
-namespace kelmora {
+namespace kelmora::platform {
 
 namespace {
 
@@ -70,4 +70,4 @@ QStringList ListMatchingFiles(const QString& pattern) {
   return names;
 }
 
-}  // namespace kelmora
+}  // namespace kelmora::platform

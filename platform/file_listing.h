@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace kelmora {
+namespace kelmora::platform {
 
 // The names of the folder entries that a path pattern matches. The pattern is
 // a path as the program writes it (see MapPath in drives.h); its last name may
@@ -20,4 +20,4 @@ namespace kelmora {
 // reported: an existence test is "the list is not empty".
 QStringList ListMatchingFiles(const QString& pattern);
 
-}  // namespace kelmora
+}  // namespace kelmora::platform

@@ -3,7 +3,7 @@
 #include <QFileInfo>
 #include <cerrno>
 
-namespace kelmora {
+namespace kelmora::platform {
 
 IoError::IoError(int code) : IoError(code, TextOf(code)) {}
 
@@ -66,4 +66,4 @@ IoError IoError::FromErrno(int errnoValue, const QString& path, int fallback) {
   }
 }
 
-}  // namespace kelmora
+}  // namespace kelmora::platform

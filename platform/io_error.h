@@ -3,7 +3,7 @@
 #include <QString>
 #include <stdexcept>
 
-namespace kelmora {
+namespace kelmora::platform {
 
 // The input/output error of the run time: a failed open, read, write, seek or
 // close of a file. Code() is the error number, Message() the run time's text
@@ -42,4 +42,4 @@ class IoError : public std::runtime_error {
   int code_;
 };
 
-}  // namespace kelmora
+}  // namespace kelmora::platform

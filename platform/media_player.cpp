@@ -9,7 +9,7 @@
 
 #include "drives.h"
 
-namespace kelmora {
+namespace kelmora::platform {
 
 namespace {
 
@@ -189,4 +189,4 @@ qint64 MediaPlayer::Length() const { return player_ ? player_->duration() : 0; }
 
 qint64 MediaPlayer::Position() const { return player_ ? player_->position() : 0; }
 
-}  // namespace kelmora
+}  // namespace kelmora::platform

@@ -8,7 +8,7 @@
 class QAudioOutput;
 class QMediaPlayer;
 
-namespace kelmora {
+namespace kelmora::platform {
 
 // A failed command of the media player; Code() and Message() are the
 // player's error code and text at the time.
@@ -99,4 +99,4 @@ class MediaPlayer : public QObject {
   std::unique_ptr<QMediaPlayer> player_;
 };
 
-}  // namespace kelmora
+}  // namespace kelmora::platform

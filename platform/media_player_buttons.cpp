@@ -6,7 +6,7 @@
 
 #include "media_player.h"
 
-namespace kelmora {
+namespace kelmora::platform {
 
 namespace {
 
@@ -58,4 +58,4 @@ void MediaPlayerButtons::UpdateButtons() {
   stop_->setEnabled(open && (playing || player_->IsPaused()));
 }
 
-}  // namespace kelmora
+}  // namespace kelmora::platform

@@ -4,7 +4,7 @@
 
 class QToolButton;
 
-namespace kelmora {
+namespace kelmora::platform {
 
 class MediaPlayer;
 
@@ -32,4 +32,4 @@ class MediaPlayerButtons : public QWidget {
   QToolButton* stop_;
 };
 
-}  // namespace kelmora
+}  // namespace kelmora::platform

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace kelmora {
+namespace kelmora::platform {
 
 namespace {
 
@@ -150,4 +150,4 @@ double StrToFloat(const QString& text) {
   return value;
 }
 
-}  // namespace kelmora
+}  // namespace kelmora::platform

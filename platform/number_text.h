@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <stdexcept>
 
-namespace kelmora {
+namespace kelmora::platform {
 
 // The run time's conversion error: a text that is no number of the asked
 // kind. Message() (and what(), in UTF-8) is the run time's text, for example
@@ -42,4 +42,4 @@ QString FloatToStr(double value);
 // raises ConvertError ("'x' is not a valid floating point value").
 double StrToFloat(const QString& text);
 
-}  // namespace kelmora
+}  // namespace kelmora::platform

@@ -4,7 +4,7 @@
 
 #include "io_error.h"
 
-namespace kelmora {
+namespace kelmora::platform {
 
 RecordFile::RecordFile(int recordSize) : recordSize_(recordSize) {
   if (recordSize <= 0) throw std::invalid_argument("RecordFile: record size must be positive");
@@ -50,4 +50,4 @@ int64_t RecordFile::Size() const { return file_.Size() / recordSize_; }
 
 void RecordFile::Close() { file_.Close(); }
 
-}  // namespace kelmora
+}  // namespace kelmora::platform

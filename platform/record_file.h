@@ -6,7 +6,7 @@
 
 #include "file_handle.h"
 
-namespace kelmora {
+namespace kelmora::platform {
 
 // A file of fixed-size records with no header, read and written whole record
 // by whole record. Every operation goes to the file at once and every failure
@@ -64,4 +64,4 @@ class RecordFile {
   FileHandle file_;
 };
 
-}  // namespace kelmora
+}  // namespace kelmora::platform

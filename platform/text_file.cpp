@@ -3,7 +3,7 @@
 #include "io_error.h"
 #include "windows1250.h"
 
-namespace kelmora {
+namespace kelmora::platform {
 
 namespace {
 
@@ -109,4 +109,4 @@ void TextFile::Close() {
   file_.Close();
 }
 
-}  // namespace kelmora
+}  // namespace kelmora::platform

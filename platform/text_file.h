@@ -5,7 +5,7 @@
 
 #include "file_handle.h"
 
-namespace kelmora {
+namespace kelmora::platform {
 
 // A text file read or written line by line in the Windows-1250 code page.
 // Every failure raises IoError.
@@ -45,4 +45,4 @@ class TextFile {
   qsizetype position_ = 0;
 };
 
-}  // namespace kelmora
+}  // namespace kelmora::platform

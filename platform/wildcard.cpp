@@ -2,7 +2,7 @@
 
 #include <QList>
 
-namespace kelmora {
+namespace kelmora::platform {
 
 namespace {
 
@@ -36,4 +36,4 @@ bool MatchesWildcard(const QString& name, const QString& pattern) {
   return pi == p.size();
 }
 
-}  // namespace kelmora
+}  // namespace kelmora::platform

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace kelmora {
+namespace kelmora::platform {
 
 // Whether a file name fits a name pattern: '*' stands for any run of
 // characters (none included), '?' for exactly one character, and every other
@@ -10,4 +10,4 @@ namespace kelmora {
 // special; in particular a pattern "*.*" asks for a dot in the name.
 bool MatchesWildcard(const QString& name, const QString& pattern);
 
-}  // namespace kelmora
+}  // namespace kelmora::platform

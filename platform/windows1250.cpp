@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-namespace kelmora {
+namespace kelmora::platform {
 
 namespace {
 
@@ -76,4 +76,4 @@ QByteArray ToWindows1250(QStringView text) {
   return bytes;
 }
 
-}  // namespace kelmora
+}  // namespace kelmora::platform

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringView>
 
-namespace kelmora {
+namespace kelmora::platform {
 
 // The Windows-1250 (Central European) code page, in which the program's text
 // files are written. Bytes 0x00..0x7F are ASCII; 0x80..0xFF carry the Hungarian
@@ -23,4 +23,4 @@ QChar FromWindows1250(char byte);
 // '?' for a character that the code page lacks.
 char ToWindows1250(QChar character);
 
-}  // namespace kelmora
+}  // namespace kelmora::platform

@@ -9,7 +9,7 @@
 #include "io_test_support.h"
 #include "wildcard.h"
 
-namespace kelmora {
+namespace kelmora::platform {
 namespace {
 
 using DrivesTest = TempDrivesTest;
@@ -152,4 +152,4 @@ TEST(WildcardTest, MatchesAsTheDirectorySearchDoes) {
 }
 
 }  // namespace
-}  // namespace kelmora
+}  // namespace kelmora::platform

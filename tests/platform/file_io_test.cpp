@@ -11,7 +11,7 @@
 #include "record_file.h"
 #include "text_file.h"
 
-namespace kelmora {
+namespace kelmora::platform {
 namespace {
 
 using FileIoTest = TempDrivesTest;
@@ -199,4 +199,4 @@ TEST_F(FileIoTest, ReadWriteOpenOfAReadOnlyFileFails) {
 }
 
 }  // namespace
-}  // namespace kelmora
+}  // namespace kelmora::platform

@@ -11,7 +11,7 @@
 
 #include "drives.h"
 
-namespace kelmora {
+namespace kelmora::platform {
 
 // Gives each test its own drives root in a temporary folder and puts the
 // process's current folder back afterwards.
@@ -50,4 +50,4 @@ class TempDrivesTest : public ::testing::Test {
   QString savedCurrent_;
 };
 
-}  // namespace kelmora
+}  // namespace kelmora::platform

@@ -9,7 +9,7 @@
 #include "io_test_support.h"
 #include "media_player_buttons.h"
 
-namespace kelmora {
+namespace kelmora::platform {
 namespace {
 
 // A PCM WAV file: 16-bit mono, a 440 Hz tone of the given length.
@@ -123,4 +123,4 @@ TEST_F(MediaPlayerTest, ButtonsFollowThePlayer) {
 }
 
 }  // namespace
-}  // namespace kelmora
+}  // namespace kelmora::platform

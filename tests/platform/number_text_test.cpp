@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace kelmora {
+namespace kelmora::platform {
 namespace {
 
 class NumberTextTest : public ::testing::Test {
@@ -86,4 +86,4 @@ TEST_F(NumberTextTest, FloatsReadBackInTheSameFormat) {
 }
 
 }  // namespace
-}  // namespace kelmora
+}  // namespace kelmora::platform

@@ -4,7 +4,7 @@
 
 #include <QSet>
 
-namespace kelmora {
+namespace kelmora::platform {
 namespace {
 
 TEST(Windows1250Test, HungarianLettersAndDegreeSign) {
@@ -36,4 +36,4 @@ TEST(Windows1250Test, CharactersOutsideTheCodePageBecomeQuestionMarks) {
 }
 
 }  // namespace
-}  // namespace kelmora
+}  // namespace kelmora::platform
