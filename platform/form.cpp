@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
@@ -219,7 +220,7 @@ void Form::Show() {
   const bool first = !shownOnce_;
   shownOnce_ = true;
   window_->show();
-  window_->raise();
+  Raise();
   if (first && created_) RunGuarded(OnResize);
   RunGuarded(OnShow);
 }
@@ -230,6 +231,8 @@ void Form::Hide() {
 }
 
 void Form::Raise() {
+  // The offscreen platform of the tests has no stacking order.
+  if (QGuiApplication::platformName() == QLatin1String("offscreen")) return;
   window_->raise();
   window_->activateWindow();
 }

@@ -62,8 +62,11 @@ void ListBox::SetItemIndex(int index) {
 
 void ListBox::Select(int index) {
   if (index < 0 || index >= Count()) return;
-  List()->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
-  if (ItemIndex() == index) Fire(OnClick);
+  if (ItemIndex() == index) {
+    Fire(OnClick);  // a click on the selected line
+  } else {
+    List()->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+  }
 }
 
 }  // namespace kelmora::platform

@@ -1,3 +1,4 @@
+find_package(Qt6 REQUIRED COMPONENTS Test)
 kelmora_add_test(platform_gui_test
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/gui_test_main.cpp
@@ -5,4 +6,4 @@ kelmora_add_test(platform_gui_test
     ${CMAKE_CURRENT_LIST_DIR}/controls_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/form_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/printer_test.cpp
-  LIBS kelmora_platform)
+  LIBS kelmora_platform Qt6::Test)
