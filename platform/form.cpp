@@ -167,13 +167,11 @@ void Form::SetStayOnTop(bool on) {
 }
 
 void Form::SetBorder(BorderStyle border) {
-  const QMargins before = FrameMargins();
-  const QSize outer = window_->size().grownBy(before);
+  // The client area keeps its size; the outer size follows the new frame.
+  const QSize inner = window_->size();
   border_ = border;
   ApplyWindowFlags();
-  const QMargins after = FrameMargins();
-  ApplyInnerSize(outer.width() - after.left() - after.right(),
-                 outer.height() - after.top() - after.bottom());
+  ApplyInnerSize(inner.width(), inner.height());
 }
 
 void Form::ApplyWindowFlags() {

@@ -71,6 +71,7 @@ class Form : public QObject {
   bool StayOnTop() const { return stayOnTop_; }
   void SetStayOnTop(bool on);
   BorderStyle Border() const { return border_; }
+  // Fixed borders keep the size set by code; the client size stays.
   void SetBorder(BorderStyle border);
   // The window colour: the backing image is cleared to it.
   QColor Color() const { return color_; }
