@@ -188,7 +188,9 @@ TEST(PlanetRingTest, GlyphMotionLetterLabelsAndPointersAtTheAscendant) {
   EXPECT_TRUE(HasLine(lines, {110, 350}, {124, 350}));
   EXPECT_TRUE(HasLine(lines, {169, 350}, {155, 350}));
   for (const auto& l : lines) {
-    if (l.from == QPoint(110, 350) && l.to == QPoint(124, 350)) EXPECT_EQ(2, l.pen.width);
+    if (l.from == QPoint(110, 350) && l.to == QPoint(124, 350)) {
+      EXPECT_EQ(2, l.pen.width);
+    }
   }
 
   // Labels are cut, never rounded, and a single digit gets two blanks.
