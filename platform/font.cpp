@@ -2,9 +2,9 @@
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
-#include <QPointF>
 #include <QHash>
 #include <QPaintDevice>
+#include <QPointF>
 #include <cmath>
 
 #include "font_registry.h"

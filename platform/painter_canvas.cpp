@@ -87,8 +87,6 @@ int PainterCanvas::TextWidth(const QString& text) {
   return QFontMetrics(qfont, MetricsDevice()).horizontalAdvance(text);
 }
 
-int PainterCanvas::TextHeight(const QString&) {
-  return ResolveFont(font, MetricsDevice()).cell;
-}
+int PainterCanvas::TextHeight(const QString&) { return ResolveFont(font, MetricsDevice()).cell; }
 
 }  // namespace kelmora::platform

@@ -1,3 +1,5 @@
+#include "printer.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -6,7 +8,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "printer.h"
 #include "scripted_responder.h"
 
 namespace kelmora::platform {
@@ -56,7 +57,8 @@ TEST(PrinterTest, PrintsOnePageToAPdfFile) {
   ASSERT_EQ(responder.printedFiles.size(), 1u);
   EXPECT_EQ(responder.printedFiles[0], path);
   const QString info = RunTool(QStringLiteral("pdfinfo"), {path});
-  EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\b")))) << info.toStdString();
+  EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\b"))))
+      << info.toStdString();
   const QString text = RunTool(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
   EXPECT_TRUE(text.contains(title)) << text.toStdString();
 }
