@@ -1,1 +1,9 @@
-# kelmora_add_test(platform_gui_test ...) comes with the window layer.
+find_package(Qt6 REQUIRED COMPONENTS Test)
+kelmora_add_test(platform_gui_test
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/gui_test_main.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/canvas_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/controls_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/form_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/printer_test.cpp
+  LIBS kelmora_platform Qt6::Test)

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QApplication>
+#include <QString>
+#include <vector>
+
+#include "guard.h"
+
+namespace kelmora::platform {
+
+class Form;
+
+// The program's application object: a QApplication that lets no exception
+// cross its event loop (one that escapes an event is shown like one from a
+// handler), and that quits when the main form closes, not when the last
+// window does.
+class Application : public QApplication {
+ public:
+  Application(int& argc, char** argv);
+  bool notify(QObject* receiver, QEvent* event) override;
+};
+
+// The first form created with CreateForm; closing it ends the program.
+Form* MainForm();
+void SetMainForm(Form* form);
+
+// Creates a form, stores it in `ref` and then runs its OnCreate handler, so
+// that the handler finds the form in its variable. The first form created
+// becomes the main form.
+template <class T>
+T* CreateForm(T*& ref) {
+  ref = new T();
+  if (!MainForm()) SetMainForm(ref);
+  ref->Create();
+  return ref;
+}
+
+// Shows the main form and runs the event loop until the program ends.
+int RunApplication();
+// Ends the program: leaves the event loop and every modal loop.
+void Terminate();
+bool Terminated();
+// Handles the events waiting now, then returns.
+void ProcessMessages();
+
+}  // namespace kelmora::platform

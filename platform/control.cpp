@@ -1,0 +1,162 @@
+#include "control.h"
+
+#include <QPalette>
+#include <QVariant>
+#include <QWidget>
+
+#include "font_registry.h"
+#include "form.h"
+#include "form_widgets.h"
+#include "guard.h"
+
+namespace kelmora::platform {
+namespace {
+
+const char* const kFace = "kelmoraFace";
+const char* const kHeight = "kelmoraHeight";
+const char* const kStyle = "kelmoraStyle";
+const char* const kColor = "kelmoraColor";
+const char* const kAlign = "kelmoraAlign";
+
+QVariant Inherited(const QWidget* widget, const char* name) {
+  for (const QWidget* w = widget; w; w = w->parentWidget()) {
+    const QVariant value = w->property(name);
+    if (value.isValid()) return value;
+  }
+  return {};
+}
+
+}  // namespace
+
+ParentRef::ParentRef(Form* form) : host(form->ClientWidget()) {}
+ParentRef::ParentRef(Control* control) : host(control->HostWidget()) {}
+
+Control::Control(QObject* owner) : QObject(owner) {}
+
+Control::~Control() { delete widget_.data(); }
+
+void Control::SetWidget(QWidget* widget) {
+  widget_ = widget;
+  widget->hide();
+}
+
+void Control::SetParent(ParentRef parent) {
+  if (!parent.host) return;
+  const QRect geometry = widget_->geometry();
+  widget_->setParent(parent.host);
+  widget_->setGeometry(geometry);
+  ApplyFont();
+  widget_->setVisible(visible_);
+  if (widget_->property(kAlign).isValid()) RealignChildren(parent.host);
+}
+
+int Control::Left() const { return widget_->x(); }
+int Control::Top() const { return widget_->y(); }
+int Control::Width() const { return widget_->width(); }
+int Control::Height() const { return widget_->height(); }
+
+void Control::SetLeft(int left) { widget_->move(left, widget_->y()); }
+void Control::SetTop(int top) { widget_->move(widget_->x(), top); }
+void Control::SetWidth(int width) { widget_->resize(width, widget_->height()); }
+void Control::SetHeight(int height) { widget_->resize(widget_->width(), height); }
+void Control::SetBounds(int left, int top, int width, int height) {
+  widget_->setGeometry(left, top, width, height);
+}
+
+void Control::SetVisible(bool visible) {
+  visible_ = visible;
+  if (widget_->parentWidget()) widget_->setVisible(visible);
+}
+
+bool Control::Enabled() const { return widget_->isEnabled(); }
+void Control::SetEnabled(bool enabled) { widget_->setEnabled(enabled); }
+
+void Control::SetAlign(Align align) {
+  widget_->setProperty(kAlign, static_cast<int>(align));
+  if (widget_->parentWidget()) RealignChildren(widget_->parentWidget());
+}
+
+void Control::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
+
+Font Control::GetFont() const {
+  Font font;
+  const QVariant face = Inherited(widget_, kFace);
+  const QVariant height = Inherited(widget_, kHeight);
+  const QVariant style = Inherited(widget_, kStyle);
+  const QVariant color = Inherited(widget_, kColor);
+  if (face.isValid()) font.name = face.toString();
+  if (height.isValid()) font.height = height.toInt();
+  if (style.isValid()) font.style = style.toInt();
+  if (color.isValid()) font.color = color.value<QColor>();
+  return font;
+}
+
+void Control::SetFontName(const QString& name) {
+  widget_->setProperty(kFace, name);
+  ApplyFont();
+}
+
+void Control::SetFontSize(int points) { SetFontHeight(-PointsToPixels(points)); }
+
+void Control::SetFontHeight(int pixels) {
+  widget_->setProperty(kHeight, pixels);
+  ApplyFont();
+}
+
+void Control::SetFontStyle(int style) {
+  widget_->setProperty(kStyle, style);
+  ApplyFont();
+}
+
+void Control::SetFontColor(const QColor& color) {
+  widget_->setProperty(kColor, color);
+  ApplyFont();
+}
+
+void Control::SetFont(const Font& font) {
+  widget_->setProperty(kFace, font.name);
+  widget_->setProperty(kHeight, font.height);
+  widget_->setProperty(kStyle, font.style);
+  widget_->setProperty(kColor, font.color);
+  ApplyFont();
+}
+
+// Only the attributes set on this control go into its own Qt font and
+// palette, so Qt takes the rest from the parent, as it changes.
+void Control::ApplyFont() {
+  const Font effective = GetFont();
+  const QFont full = ToQFont(effective, nullptr);
+  QFont own;
+  own.setStyleStrategy(QFont::NoAntialias);
+  if (widget_->property(kFace).isValid()) own.setFamily(full.family());
+  if (widget_->property(kHeight).isValid()) {
+    if (full.pixelSize() > 0) {
+      own.setPixelSize(full.pixelSize());
+    } else {
+      own.setPointSizeF(full.pointSizeF());
+    }
+  }
+  if (widget_->property(kStyle).isValid()) {
+    own.setBold(full.bold());
+    own.setItalic(full.italic());
+    own.setUnderline(full.underline());
+    own.setStrikeOut(full.strikeOut());
+  }
+  widget_->setFont(own);
+  if (widget_->property(kColor).isValid()) {
+    QPalette palette;
+    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+      palette.setColor(role, effective.color);
+    }
+    widget_->setPalette(palette);
+  }
+  FontChanged();
+}
+
+void Control::Fire(const NotifyEvent& handler) {
+  if (!handler) return;
+  QPointer<QObject> self(this);
+  RunGuarded([&] { handler(self.data()); });
+}
+
+}  // namespace kelmora::platform

@@ -1,0 +1,43 @@
+#include "dialogs.h"
+
+#include <QStringList>
+
+namespace kelmora::platform {
+
+DialogResult MessageBox(const QString& text, const QString& caption, MessageButtons buttons,
+                        MessageIcon icon) {
+  return CurrentResponder().MessageBox(MessageRequest{text, caption, buttons, icon});
+}
+
+void ShowMessage(const QString& text) { CurrentResponder().ShowMessage(text); }
+
+std::optional<QString> InputQuery(const QString& caption, const QString& prompt,
+                                  const QString& defaultText) {
+  return CurrentResponder().InputQuery(InputRequest{caption, prompt, defaultText});
+}
+
+QString InputBox(const QString& caption, const QString& prompt, const QString& defaultText) {
+  return InputQuery(caption, prompt, defaultText).value_or(defaultText);
+}
+
+bool FileDialog::Execute() {
+  const FileRequest request{filter, filterIndex, fileName, title};
+  const std::optional<QString> path = kind_ == Kind::Open ? CurrentResponder().OpenFile(request)
+                                                          : CurrentResponder().SaveFile(request);
+  if (!path) return false;
+  fileName = *path;
+  return true;
+}
+
+QString ToQtFileFilter(const QString& filter) {
+  const QStringList parts = filter.split(QLatin1Char('|'));
+  QStringList entries;
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    QString patterns = parts[i + 1];
+    patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+    entries.append(QStringLiteral("%1 (%2)").arg(parts[i], patterns));
+  }
+  return entries.join(QStringLiteral(";;"));
+}
+
+}  // namespace kelmora::platform

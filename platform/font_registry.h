@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace kelmora::platform {
+
+// Registers every *.ttf file of `folder` (name matched without regard to
+// letter case) with Qt under the face name the program uses for it: the file
+// name without its extension. Gives the face names registered, in the order
+// the folder lists the files. A missing folder registers nothing.
+QStringList RegisterFontFolder(const QString& folder);
+
+// The family Qt knows for a face name: the family loaded from a registered
+// file for its face name (compared without regard to letter case), else the
+// name itself, which fontconfig then substitutes when no such face exists.
+QString ResolveFaceName(const QString& face);
+
+}  // namespace kelmora::platform

@@ -1,0 +1,160 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QMargins>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "font.h"
+#include "image_canvas.h"
+
+class QEventLoop;
+class QMenuBar;
+class QWidget;
+
+namespace kelmora::platform {
+
+class Button;
+class ClientArea;
+class FormWindow;
+
+enum class BorderStyle { Sizeable, Single, Dialog, None };
+enum class CloseAction { None, Hide, Free, Minimize };
+
+// Results of ShowModal; 0 while none is set.
+enum ModalResult : int {
+  kModalNone = 0,
+  kModalOk = 1,
+  kModalCancel = 2,
+  kModalAbort = 3,
+  kModalRetry = 4,
+  kModalIgnore = 5,
+  kModalYes = 6,
+  kModalNo = 7,
+};
+
+// A top-level window of the program. Its size and place are the outer ones
+// (frame included); its client area holds the controls and a backing image
+// on which the paint handler, and any other handler, draws through
+// GetCanvas(). A form is created hidden.
+class Form : public QObject {
+ public:
+  Form();
+  ~Form() override;
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+
+  // Runs OnCreate once; CreateForm calls it after the form is stored.
+  void Create();
+
+  // Outer bounds in screen pixels; settable before and after the form shows.
+  int Left() const;
+  int Top() const;
+  int Width() const;
+  int Height() const;
+  void SetLeft(int left);
+  void SetTop(int top);
+  void SetWidth(int width);
+  void SetHeight(int height);
+  void SetBounds(int left, int top, int width, int height);
+  int ClientWidth() const;
+  int ClientHeight() const;
+  void SetClientWidth(int width);
+  void SetClientHeight(int height);
+
+  QString Caption() const;
+  void SetCaption(const QString& caption);
+  bool StayOnTop() const { return stayOnTop_; }
+  void SetStayOnTop(bool on);
+  BorderStyle Border() const { return border_; }
+  // Fixed borders keep the size set by code; the client size stays.
+  void SetBorder(BorderStyle border);
+  // The window colour: the backing image is cleared to it.
+  QColor Color() const { return color_; }
+  void SetColor(const QColor& color);
+  // The form's font, which controls without a font of their own use.
+  const Font& GetFont() const { return font_; }
+  void SetFont(const Font& font);
+
+  bool Visible() const;
+  void Show();
+  void Hide();
+  void Raise();
+  // The close box: asks OnCloseQuery, runs OnClose and hides the form (ends
+  // the program for the main form). For a modal form it sets the modal
+  // result kModalCancel and the modal loop closes the form.
+  void Close();
+  // Shows the form modal and runs a nested event loop (timers and paints go
+  // on) until the form hides or closes or a modal result is set; gives the
+  // modal result (kModalCancel when the form was closed or hidden).
+  int ShowModal();
+  bool IsModal() const { return modalLoop_ != nullptr; }
+  int GetModalResult() const { return modalResult_; }
+  void SetModalResult(int result);
+  // Leaves every running modal loop (the program is ending).
+  static void ExitModalLoops();
+
+  // The button that Enter presses when the focus is on no other button and
+  // not in a multi-line memo.
+  void SetDefaultButton(Button* button);
+  Button* DefaultButton() const;
+
+  // Backing image: Invalidate clears it to the window colour and runs the
+  // paint handler on it at the next update; Refresh does both at once.
+  void Invalidate();
+  void Refresh();
+  Canvas& GetCanvas() { return canvas_; }
+  const QImage& BackingImage() const { return image_; }
+
+  std::function<void()> OnCreate;
+  std::function<void()> OnPaint;
+  std::function<void()> OnResize;
+  std::function<void()> OnShow;
+  std::function<void(bool& canClose)> OnCloseQuery;
+  std::function<void(CloseAction& action)> OnClose;
+
+  QWidget* Window() const;
+  // The widget that hosts the controls and shows the backing image.
+  QWidget* ClientWidget() const;
+  // Used by MainMenu.
+  void AttachMenuBar(QMenuBar* bar);
+
+ private:
+  friend class FormWindow;
+  friend class ClientArea;
+
+  QMargins FrameMargins() const;
+  void ApplyInnerSize(int width, int height);
+  void LayoutWindow();
+  void ClientResized();
+  void RunPaint();
+  void PaintClient(QWidget* target, const QRect& area);
+  void HandleEnter();
+  void ApplyWindowFlags();
+  bool CloseQuery();
+  int MenuHeight() const;
+
+  FormWindow* window_;
+  ClientArea* client_;
+  QPointer<QMenuBar> menuBar_;
+  QImage image_;
+  ImageCanvas canvas_;
+  QColor color_;
+  Font font_;
+  BorderStyle border_ = BorderStyle::Sizeable;
+  bool stayOnTop_ = false;
+  bool created_ = false;
+  bool shownOnce_ = false;
+  bool paintPending_ = true;
+  bool painting_ = false;
+  QSize clientSize_;
+  QEventLoop* modalLoop_ = nullptr;
+  int modalResult_ = kModalNone;
+  QPointer<QObject> defaultButton_;
+};
+
+}  // namespace kelmora::platform

@@ -1,0 +1,71 @@
+#include "label.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace kelmora::platform {
+
+class LabelWidget : public QLabel {
+ public:
+  explicit LabelWidget(Label* owner) : owner_(owner) {}
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    event->accept();
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+      owner_->Click();
+    }
+  }
+  void changeEvent(QEvent* event) override {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange) owner_->FitToText();
+  }
+
+ private:
+  Label* owner_;
+};
+
+Label::Label(Form* owner) : Control(owner) {
+  auto* label = new LabelWidget(this);
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setAutoFillBackground(true);
+  label->setBackgroundRole(QPalette::Window);
+  label->setContentsMargins(0, 0, 0, 0);
+  label->setMargin(0);
+  SetWidget(label);
+  FitToText();
+}
+
+Label::Label(Form* owner, ParentRef parent) : Label(owner) { SetParent(parent); }
+
+QString Label::Caption() const { return static_cast<QLabel*>(Widget())->text(); }
+
+void Label::SetCaption(const QString& caption) {
+  static_cast<QLabel*>(Widget())->setText(caption);
+  FitToText();
+}
+
+void Label::SetAutoSize(bool on) {
+  autoSize_ = on;
+  FitToText();
+}
+
+void Label::SetTransparent(bool on) { Widget()->setAutoFillBackground(!on); }
+
+void Label::FontChanged() { FitToText(); }
+
+void Label::FitToText() {
+  if (!autoSize_ || !Widget()) return;
+  const QFontMetrics metrics(Widget()->font());
+  const QString text = Caption();
+  const QStringList lines = text.split(QLatin1Char('\n'));
+  int width = 0;
+  for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
+  const int height = (metrics.ascent() + metrics.descent()) * static_cast<int>(lines.size());
+  Widget()->resize(width, height);
+}
+
+}  // namespace kelmora::platform

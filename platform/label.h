@@ -1,0 +1,34 @@
+#pragma once
+
+#include "control.h"
+
+namespace kelmora::platform {
+
+// A text label. With auto-size on (the default) every change of its caption
+// or font gives it the size of its text, keeping its left and top edges.
+// Unless transparent it fills its background with its parent's colour.
+class Label : public Control {
+ public:
+  explicit Label(Form* owner);
+  Label(Form* owner, ParentRef parent);
+
+  QString Caption() const;
+  void SetCaption(const QString& caption);
+  bool AutoSize() const { return autoSize_; }
+  void SetAutoSize(bool on);
+  void SetTransparent(bool on);
+  // As a user's click.
+  void Click() { Fire(OnClick); }
+
+  NotifyEvent OnClick;
+
+ protected:
+  void FontChanged() override;
+
+ private:
+  friend class LabelWidget;
+  void FitToText();
+  bool autoSize_ = true;
+};
+
+}  // namespace kelmora::platform

@@ -1,0 +1,113 @@
+#include "spin_edit.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace kelmora::platform {
+
+class SpinFilter : public QObject {
+ public:
+  explicit SpinFilter(SpinEdit* spin) : QObject(spin), spin_(spin) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::FocusOut) {
+      spin_->FocusLost();
+    } else if (event->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (key == Qt::Key_Up) {
+        spin_->StepUp();
+        return true;
+      }
+      if (key == Qt::Key_Down) {
+        spin_->StepDown();
+        return true;
+      }
+    }
+    return false;
+  }
+
+ private:
+  SpinEdit* spin_;
+};
+
+SpinEdit::SpinEdit(Form* owner) : Control(owner) {
+  auto* frame = new QWidget();
+  auto* row = new QHBoxLayout(frame);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+  edit_ = new QLineEdit(frame);
+  // Only digits, signs and the decimal separators can be typed.
+  edit_->setValidator(
+      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9+\\-.,]*")), edit_));
+  row->addWidget(edit_, 1);
+  auto* arrows = new QVBoxLayout();
+  arrows->setContentsMargins(0, 0, 0, 0);
+  arrows->setSpacing(0);
+  auto* up = new QToolButton(frame);
+  auto* down = new QToolButton(frame);
+  up->setArrowType(Qt::UpArrow);
+  down->setArrowType(Qt::DownArrow);
+  for (QToolButton* b : {up, down}) {
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setAutoRepeat(true);
+    b->setFixedWidth(15);
+    b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    arrows->addWidget(b);
+  }
+  row->addLayout(arrows);
+  frame->setFocusProxy(edit_);
+  frame->resize(121, 22);
+  SetWidget(frame);
+  edit_->setText(QStringLiteral("0"));
+  lastText_ = edit_->text();
+  edit_->installEventFilter(new SpinFilter(this));
+  QObject::connect(up, &QToolButton::clicked, this, [this] { StepUp(); });
+  QObject::connect(down, &QToolButton::clicked, this, [this] { StepDown(); });
+  QObject::connect(edit_, &QLineEdit::textChanged, this,
+                   [this](const QString& text) { TextChanged(text); });
+}
+
+SpinEdit::SpinEdit(Form* owner, ParentRef parent) : SpinEdit(owner) { SetParent(parent); }
+
+QString SpinEdit::Text() const { return edit_->text(); }
+
+int SpinEdit::Value() const {
+  bool ok = false;
+  const int value = edit_->text().toInt(&ok, 10);
+  return ok ? value : min_;
+}
+
+long long SpinEdit::Clamp(long long value) const {
+  if (min_ == max_) return value;
+  return std::clamp<long long>(value, min_, max_);
+}
+
+void SpinEdit::WriteValue(long long value) {
+  const QString text = QString::number(Clamp(value));
+  if (text != edit_->text()) edit_->setText(text);
+}
+
+void SpinEdit::SetValue(int value) { WriteValue(value); }
+
+void SpinEdit::StepUp() { WriteValue(static_cast<long long>(Value()) + increment_); }
+
+void SpinEdit::StepDown() { WriteValue(static_cast<long long>(Value()) - increment_); }
+
+void SpinEdit::FocusLost() {
+  bool ok = false;
+  const int value = edit_->text().toInt(&ok, 10);
+  if (ok && Clamp(value) != value) SetValue(value);
+}
+
+void SpinEdit::TextChanged(const QString& text) {
+  if (text == lastText_) return;
+  lastText_ = text;
+  Fire(OnChange);
+}
+
+}  // namespace kelmora::platform

@@ -1,0 +1,38 @@
+#include "timer.h"
+
+#include <QPointer>
+#include <QTimer>
+
+#include "guard.h"
+
+namespace kelmora::platform {
+
+Timer::Timer(QObject* owner, int intervalMs, bool enabled)
+    : QObject(owner), timer_(new QTimer(this)), interval_(intervalMs), enabled_(enabled) {
+  timer_->setTimerType(Qt::PreciseTimer);
+  QObject::connect(timer_, &QTimer::timeout, this, [this] { Tick(); });
+  Restart();
+}
+
+void Timer::SetInterval(int ms) {
+  interval_ = ms;
+  Restart();
+}
+
+void Timer::SetEnabled(bool enabled) {
+  enabled_ = enabled;
+  Restart();
+}
+
+void Timer::Restart() {
+  timer_->stop();
+  if (enabled_ && interval_ > 0) timer_->start(interval_);
+}
+
+void Timer::Tick() {
+  if (!OnTimer) return;
+  QPointer<QObject> self(this);
+  RunGuarded([&] { OnTimer(self.data()); });
+}
+
+}  // namespace kelmora::platform
