@@ -348,6 +348,40 @@ TEST_F(FormXTest, MissingInputCreatesNoOutput) {
   EXPECT_ANY_THROW(form->Button5Click(nullptr));
 }
 
+TEST_F(FormXTest, OutputsThatCannotBeCreated) {
+  WriteInput({kHeader, kDay1});
+  // The binary output is a folder: the text output is made and left empty.
+  MakeFolder(QStringLiteral("D/Kelmora_CDb/1800i.kme"));
+  Run();
+  EXPECT_EQ(Errors().size(), 1);
+  EXPECT_TRUE(QFileInfo::exists(Native(QStringLiteral("D/Kelmora_CDb/1800a.txt"))));
+  EXPECT_TRUE(TextOutput().isEmpty());
+  EXPECT_TRUE(form->Memo2->Text().isEmpty());
+
+  // The text output is a folder: the binary output stays as it was.
+  ASSERT_TRUE(QDir(Native(QStringLiteral("D/Kelmora_CDb/1800i.kme"))).removeRecursively());
+  MakeFile(QStringLiteral("D/Kelmora_CDb/1800i.kme"), "old");
+  ASSERT_TRUE(QFile::remove(Native(QStringLiteral("D/Kelmora_CDb/1800a.txt"))));
+  MakeFolder(QStringLiteral("D/Kelmora_CDb/1800a.txt"));
+  Run();
+  EXPECT_EQ(Errors().size(), 2);
+  EXPECT_EQ(BinaryOutput(), QByteArray("old"));
+}
+
+TEST_F(FormXTest, TextOutputThatCannotBeWrittenIsReportedAtTheEnd) {
+  if (!QFileInfo::exists(QStringLiteral("/dev/full"))) GTEST_SKIP() << "no /dev/full";
+  WriteInput({kHeader, kDay1, kDay2});
+  ASSERT_TRUE(
+      QFile::link(QStringLiteral("/dev/full"), Native(QStringLiteral("D/Kelmora_CDb/1800a.txt"))));
+  Run();
+  // The lines wait in the buffer until the file is closed, where the write
+  // fails; the records and the memo lines are all there.
+  EXPECT_EQ(Errors().size(), 1);
+  EXPECT_EQ(RecordAt(0), kRecord1);
+  EXPECT_EQ(RecordAt(1), kRecord2);
+  EXPECT_EQ(form->Memo2->Lines(), QStringList({kMemo1, kMemo2}));
+}
+
 TEST_F(FormXTest, SignLettersAndTheDegreeMark) {
   // Body 5 has the degree mark on the first line: the box asks for it once.
   QString day1 = kDay1;
