@@ -5,7 +5,6 @@
 // of numbers a day) and as a readable line into the memo.
 
 #include <QObject>
-#include <QWidget>  // control.h needs the whole class for its widget pointer
 
 #include "button.h"
 #include "form.h"
