@@ -1,8 +1,10 @@
 #include "font.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QPaintDevice>
+#include <QPointF>
 #include <cmath>
 
 #include "font_registry.h"
@@ -21,40 +23,13 @@ QFont BaseFont(const Font& font) {
   return f;
 }
 
-int Dpi(const QPaintDevice* device) { return device ? device->logicalDpiY() : 96; }
-
-// Fractional pixel sizes go through the point size on the device's dpi.
-void SetPixels(QFont& f, double pixels, int dpi) {
-  if (pixels == std::floor(pixels)) {
-    f.setPixelSize(static_cast<int>(pixels));
-  } else {
-    f.setPointSizeF(pixels * 72.0 / dpi);
-  }
-}
-
-// The pixel size (in steps of 1/8 pixel) whose cell is `cell` pixels high,
-// or else the largest one whose cell stays below it.
-QFont FitCell(QFont f, int cell, const QPaintDevice* device) {
-  const int dpi = Dpi(device);
-  auto cellOf = [&](double pixels) {
-    SetPixels(f, pixels, dpi);
-    return CellHeight(f, device);
-  };
-  double size = std::max(1, cell * 7 / 8);
-  int guard = 0;
-  while (cellOf(size) < cell && guard++ < 400) size += 1;
-  while (size > 1 && cellOf(size) > cell && guard++ < 800) size -= 1;
-  if (cellOf(size) != cell) {
-    // Whole pixel sizes jump over the height: look between size and size+1.
-    for (int eighth = 1; eighth < 8; ++eighth) {
-      if (cellOf(size + eighth / 8.0) == cell) {
-        size += eighth / 8.0;
-        break;
-      }
-    }
-  }
-  SetPixels(f, size, dpi);
-  return f;
+// Design ascent and descent per pixel of size, read at a large size where
+// hinting has no say.
+QPointF DesignMetrics(QFont f, const QPaintDevice* device) {
+  f.setPixelSize(1000);
+  f.setHintingPreference(QFont::PreferNoHinting);
+  const QFontMetricsF metrics = device ? QFontMetricsF(f, device) : QFontMetricsF(f);
+  return QPointF(metrics.ascent() / 1000.0, metrics.descent() / 1000.0);
 }
 
 }  // namespace
@@ -68,29 +43,30 @@ int Font::Size() const {
 
 void Font::SetSize(int points) { height = -PointsToPixels(points); }
 
-int CellHeight(const QFont& font, const QPaintDevice* device) {
-  const QFontMetrics metrics = device ? QFontMetrics(font, device) : QFontMetrics(font);
-  return metrics.ascent() + metrics.descent();
-}
-
-QFont ToQFont(const Font& font, const QPaintDevice* device) {
+CellFont ResolveFont(const Font& font, const QPaintDevice* device) {
   QFont f = BaseFont(font);
   if (font.height <= 0) {
     // Height 0 asks for the default height.
     f.setPixelSize(font.height == 0 ? 11 : -font.height);
-    return f;
+    const QFontMetrics metrics = device ? QFontMetrics(f, device) : QFontMetrics(f);
+    return CellFont{f, metrics.ascent() + metrics.descent(), metrics.ascent()};
   }
-  static QHash<QString, QFont> cache;
+  static QHash<QString, CellFont> cache;
   const QString key = QStringLiteral("%1|%2|%3|%4")
                           .arg(f.family())
                           .arg(font.style)
                           .arg(font.height)
-                          .arg(Dpi(device));
+                          .arg(device ? device->logicalDpiY() : 0);
   auto found = cache.constFind(key);
   if (found != cache.constEnd()) return *found;
-  QFont fitted = FitCell(f, font.height, device);
-  cache.insert(key, fitted);
-  return fitted;
+  const QPointF design = DesignMetrics(f, device);
+  const double perPixel = design.x() + design.y();
+  const int cell = font.height;
+  f.setPixelSize(std::max(1, static_cast<int>(std::lround(cell / perPixel))));
+  const int ascent = static_cast<int>(std::lround(cell * design.x() / perPixel));
+  const CellFont resolved{f, cell, ascent};
+  cache.insert(key, resolved);
+  return resolved;
 }
 
 }  // namespace kelmora::platform

@@ -37,12 +37,22 @@ struct Font {
 // The pixel height a point size has on a 96-dpi screen.
 int PointsToPixels(int points);
 
-// The Qt font for `font` on `device` (the screen when null): the face mapped
-// through the registered fonts, no antialiasing, and, for a positive height,
-// the pixel size whose ascent plus descent gives that cell height.
-QFont ToQFont(const Font& font, const QPaintDevice* device = nullptr);
+// A font ready to draw on one device: the Qt font and its character cell.
+struct CellFont {
+  QFont font;
+  int cell;    // ascent plus descent, pixels
+  int ascent;  // from the top of the cell to the baseline
+};
 
-// Ascent plus descent of a Qt font on a device (the screen when null).
-int CellHeight(const QFont& font, const QPaintDevice* device = nullptr);
+// The Qt font for `font` on `device` (the screen when null): the face mapped
+// through the registered fonts, no antialiasing. For a positive height the
+// cell is exactly that height, split into ascent and descent as the face's
+// design splits it, and the pixel size is the one whose design ascent plus
+// descent comes nearest to it (rounded metrics of hinted faces jump over
+// some heights, so they are not used for the cell).
+CellFont ResolveFont(const Font& font, const QPaintDevice* device = nullptr);
+inline QFont ToQFont(const Font& font, const QPaintDevice* device = nullptr) {
+  return ResolveFont(font, device).font;
+}
 
 }  // namespace kelmora::platform

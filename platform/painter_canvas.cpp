@@ -70,14 +70,13 @@ void PainterCanvas::TextOut(int x, int y, const QString& text) {
   const int width = TextWidth(text);
   if (QPainter* p = BeginOperation()) {
     PrepareForShapes(*p);
-    const QFont qfont = ToQFont(font, MetricsDevice());
-    p->setFont(qfont);
-    const QFontMetrics metrics(qfont, MetricsDevice());
+    const CellFont resolved = ResolveFont(font, MetricsDevice());
+    p->setFont(resolved.font);
     if (brush.style == BrushStyle::Solid) {
-      p->fillRect(QRect(x, y, width, metrics.ascent() + metrics.descent()), brush.color);
+      p->fillRect(QRect(x, y, width, resolved.cell), brush.color);
     }
     p->setPen(font.color);
-    p->drawText(QPoint(x, y + metrics.ascent()), text);
+    p->drawText(QPoint(x, y + resolved.ascent), text);
     EndOperation(p);
   }
   penPos_ = QPoint(x + width, y);
@@ -88,8 +87,6 @@ int PainterCanvas::TextWidth(const QString& text) {
   return QFontMetrics(qfont, MetricsDevice()).horizontalAdvance(text);
 }
 
-int PainterCanvas::TextHeight(const QString&) {
-  return CellHeight(ToQFont(font, MetricsDevice()), MetricsDevice());
-}
+int PainterCanvas::TextHeight(const QString&) { return ResolveFont(font, MetricsDevice()).cell; }
 
 }  // namespace kelmora::platform

@@ -43,6 +43,6 @@ int RecordingCanvas::TextWidth(const QString& text) {
   return QFontMetrics(ToQFont(font)).horizontalAdvance(text);
 }
 
-int RecordingCanvas::TextHeight(const QString&) { return CellHeight(ToQFont(font)); }
+int RecordingCanvas::TextHeight(const QString&) { return ResolveFont(font).cell; }
 
 }  // namespace kelmora::platform

@@ -1,1 +1,162 @@
 #include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFontMetrics>
+#include <QImage>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include "font_registry.h"
+#include "image_canvas.h"
+#include "recording_canvas.h"
+
+namespace kelmora::platform {
+namespace {
+
+const QColor kBackground(200, 200, 200);
+
+// A line across a circle, the circle, a red line and a text cell over it.
+void DrawSample(Canvas& canvas) {
+  canvas.pen.color = Qt::black;
+  canvas.pen.width = 1;
+  canvas.MoveTo(10, 100);
+  canvas.LineTo(190, 100);
+  canvas.Ellipse(50, 20, 150, 120);
+  canvas.pen.color = Qt::red;
+  canvas.MoveTo(10, 160);
+  canvas.LineTo(190, 160);
+  canvas.font.name = QStringLiteral("Times New Roman");
+  canvas.font.height = 20;
+  canvas.TextOut(30, 152, QStringLiteral("MÁW"));
+}
+
+TEST(CanvasTest, RecordingAndImageCanvasAgree) {
+  RecordingCanvas recording;
+  DrawSample(recording);
+  QImage image(200, 200, QImage::Format_RGB32);
+  image.fill(kBackground);
+  ImageCanvas canvas(&image);
+  DrawSample(canvas);
+
+  const auto& ops = recording.Operations();
+  ASSERT_EQ(ops.size(), 6u);
+  using Kind = CanvasOperation::Kind;
+  EXPECT_EQ(ops[1].kind, Kind::LineTo);
+  EXPECT_EQ(ops[1].from, QPoint(10, 100));
+  EXPECT_EQ(ops[1].to, QPoint(190, 100));
+  EXPECT_EQ(ops[1].pen.color, QColor(Qt::black));
+  EXPECT_EQ(ops[4].pen.color, QColor(Qt::red));  // the pen persists
+  EXPECT_EQ(ops[5].font.name, QStringLiteral("Times New Roman"));
+  EXPECT_EQ(recording.PenPos(), canvas.PenPos());
+
+  // The line: drawn where recorded, left of the circle.
+  EXPECT_EQ(image.pixelColor(ops[1].from.x() + 5, 100), QColor(Qt::black));
+  // The circle: outline on its box, white inside over the line, nothing
+  // outside.
+  const QRect box = ops[2].box;
+  EXPECT_EQ(ops[2].kind, Kind::Ellipse);
+  const int cx = (box.left() + box.right()) / 2;
+  const int cy = (box.top() + box.bottom()) / 2;
+  EXPECT_EQ(image.pixelColor(cx, box.top()), QColor(Qt::black));
+  EXPECT_EQ(image.pixelColor(box.left(), cy), QColor(Qt::black));
+  EXPECT_EQ(image.pixelColor(box.right() - 1, cy), QColor(Qt::black));
+  EXPECT_EQ(image.pixelColor(cx, box.bottom() - 1), QColor(Qt::black));
+  EXPECT_EQ(image.pixelColor(cx, box.bottom() + 1), kBackground);
+  EXPECT_EQ(image.pixelColor(cx, cy), QColor(Qt::white));
+  EXPECT_EQ(image.pixelColor(cx, 100), QColor(Qt::white));
+  // The text cell is opaque: no red inside it, red right after it.
+  const QRect cell = ops[5].box;
+  EXPECT_EQ(cell.topLeft(), QPoint(30, 152));
+  EXPECT_EQ(cell.height(), 20);
+  EXPECT_EQ(cell.width(), canvas.TextWidth(QStringLiteral("MÁW")));
+  for (int x = cell.left(); x <= cell.right(); ++x) {
+    EXPECT_NE(image.pixelColor(x, 160), QColor(Qt::red)) << x;
+  }
+  EXPECT_EQ(image.pixelColor(cell.right() + 2, 160), QColor(Qt::red));
+  EXPECT_EQ(image.pixelColor(cell.left() - 2, 160), QColor(Qt::red));
+
+  // No antialiasing: only the colours drawn appear.
+  QSet<QRgb> colours;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) colours.insert(image.pixel(x, y));
+  }
+  const QSet<QRgb> drawn{kBackground.rgb(), QColor(Qt::black).rgb(), QColor(Qt::white).rgb(),
+                         QColor(Qt::red).rgb()};
+  EXPECT_TRUE(colours.subtract(drawn).isEmpty());
+}
+
+TEST(CanvasTest, PenWidthsAndStyles) {
+  QImage image(100, 100, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  ImageCanvas canvas(&image);
+  struct Case {
+    int width;
+    PenStyle style;
+    int y;
+    int rowsDrawn;  // rows around y with black pixels
+    bool gaps;      // white pixels along the line
+  };
+  const Case cases[] = {{0, PenStyle::Solid, 10, 1, false},
+                        {1, PenStyle::Solid, 20, 1, false},
+                        {5, PenStyle::Solid, 40, 5, false},
+                        {1, PenStyle::Dash, 60, 1, true},
+                        {1, PenStyle::Dot, 70, 1, true},
+                        {3, PenStyle::Dash, 85, 3, false}};  // wide pens draw solid
+  for (const Case& c : cases) {
+    canvas.pen.width = c.width;
+    canvas.pen.style = c.style;
+    canvas.MoveTo(10, c.y);
+    canvas.LineTo(90, c.y);
+    int rows = 0;
+    for (int y = c.y - 4; y <= c.y + 4; ++y) {
+      if (image.pixelColor(50, y) == QColor(Qt::black) ||
+          image.pixelColor(52, y) == QColor(Qt::black)) {
+        ++rows;
+      }
+    }
+    bool gaps = false;
+    for (int x = 12; x < 88; ++x) gaps |= image.pixelColor(x, c.y) == QColor(Qt::white);
+    EXPECT_EQ(rows, c.rowsDrawn) << "width " << c.width << " y " << c.y;
+    EXPECT_EQ(gaps, c.gaps) << "width " << c.width << " y " << c.y;
+  }
+}
+
+TEST(CanvasTest, FontHeightIsTheCellHeight) {
+  RecordingCanvas recording;
+  QImage image(10, 10, QImage::Format_RGB32);
+  ImageCanvas canvas(&image);
+  for (const char* face : {"Times New Roman", "Ariel", "MS Sans Serif"}) {
+    for (int height : {11, 12, 14, 20, 26, 33, 41}) {
+      for (Canvas* c : {static_cast<Canvas*>(&recording), static_cast<Canvas*>(&canvas)}) {
+        c->font.name = QString::fromLatin1(face);
+        c->font.height = height;
+        EXPECT_EQ(c->TextHeight(QStringLiteral("Ág")), height) << face << " " << height;
+      }
+      // The glyphs are scaled to the cell: the face's design ascent plus
+      // descent at the chosen pixel size is within half a pixel's worth.
+      QFont qfont = ToQFont(Font{QString::fromLatin1(face), height});
+      qfont.setHintingPreference(QFont::PreferNoHinting);
+      const QFontMetricsF metrics(qfont);
+      EXPECT_NEAR(metrics.ascent() + metrics.descent(), height, 0.7) << face << " " << height;
+    }
+  }
+  // A negative height is the character height: the cell is taller.
+  recording.font.height = -20;
+  EXPECT_GT(recording.TextHeight(QStringLiteral("A")), 20);
+}
+
+TEST(CanvasTest, FontFilesRegisterUnderTheirFileNames) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString source = QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf");
+  if (!QFile::exists(source)) GTEST_SKIP() << "no DejaVu font";
+  ASSERT_TRUE(QFile::copy(source, dir.filePath(QStringLiteral("Astro Próba.TTF"))));
+  QFile(dir.filePath(QStringLiteral("readme.txt"))).open(QIODevice::WriteOnly);
+  EXPECT_EQ(RegisterFontFolder(dir.path()), QStringList({"Astro Próba"}));
+  EXPECT_EQ(ResolveFaceName(QStringLiteral("astro próba")), QStringLiteral("DejaVu Serif"));
+  EXPECT_EQ(ResolveFaceName(QStringLiteral("Ariel")), QStringLiteral("Ariel"));
+  EXPECT_TRUE(RegisterFontFolder(dir.filePath(QStringLiteral("missing"))).isEmpty());
+}
+
+}  // namespace
+}  // namespace kelmora::platform

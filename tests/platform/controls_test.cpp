@@ -10,13 +10,14 @@
 #include <QTest>
 #include <memory>
 
+#include "button.h"
 #include "combo_box.h"
 #include "form.h"
+#include "label.h"
 #include "list_box.h"
+#include "main_menu.h"
 #include "memo.h"
 #include "panel.h"
-#include "label.h"
-#include "button.h"
 #include "radio_group.h"
 #include "spin_edit.h"
 
@@ -301,6 +302,24 @@ TEST_F(ControlsTest, LabelSizesToItsTextAndRunTimeControlsTakeTheParentFont) {
   second->OnClick = handler;
   second->Click();
   EXPECT_EQ(clicked, second);
+}
+
+TEST_F(ControlsTest, MenuItemsClickWithTheirSenderAndKeepTheirCheckMark) {
+  auto* menu = new MainMenu(form.get());
+  MenuItem* chart = menu->AddItem(QStringLiteral("Horoszkóp"));
+  QObject* sender = nullptr;
+  MenuItem* open = chart->AddItem(QStringLiteral("Megnyitás"), [&](QObject* s) { sender = s; });
+  MenuItem* radix = chart->AddItem(QStringLiteral("Radix"), [&](QObject*) {});
+  radix->SetChecked(true);
+  EXPECT_EQ(chart->Count(), 2);
+  open->Click();
+  EXPECT_EQ(sender, open);
+  radix->Click();
+  EXPECT_TRUE(radix->Checked());
+  open->SetEnabled(false);
+  sender = nullptr;
+  open->Click();
+  EXPECT_EQ(sender, nullptr);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "form.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,8 +15,8 @@
 #include "button.h"
 #include "dialogs.h"
 #include "edit.h"
-#include "form.h"
 #include "memo.h"
+#include "screen.h"
 #include "scripted_responder.h"
 #include "timer.h"
 
@@ -135,9 +137,9 @@ TEST_F(FormTest, MessageBoxAnsweredThroughTheResponder) {
   EXPECT_EQ(InputBox(QStringLiteral("Nyomtatás"), QStringLiteral("Kérek egy megnevezést:"),
                      QStringLiteral("x")),
             QStringLiteral("x"));
-  EXPECT_EQ(InputBox(QStringLiteral("Nyomtatás"), QStringLiteral("Kérek egy megnevezést:"),
-                     QString()),
-            QStringLiteral("Próba"));
+  EXPECT_EQ(
+      InputBox(QStringLiteral("Nyomtatás"), QStringLiteral("Kérek egy megnevezést:"), QString()),
+      QStringLiteral("Próba"));
 
   // A file dialog keeps the accepted path; a cancel leaves the name alone.
   FileDialog save(FileDialog::Kind::Save);
@@ -150,6 +152,11 @@ TEST_F(FormTest, MessageBoxAnsweredThroughTheResponder) {
   EXPECT_EQ(save.fileName, QStringLiteral("/tmp/Minta.kmh"));
   EXPECT_EQ(responder.saveFiles.back().filter, QStringLiteral("Kmh files (*.kmh)|*.kmh"));
   EXPECT_EQ(ToQtFileFilter(save.filter), QStringLiteral("Kmh files (*.kmh) (*.kmh)"));
+
+  // The screen cursor changes are told too.
+  SetScreenCursor(Cursor::HourGlass);
+  SetScreenCursor(Cursor::Default);
+  EXPECT_EQ(responder.cursors, std::vector<Cursor>({Cursor::HourGlass, Cursor::Default}));
 }
 
 TEST_F(FormTest, ExceptionFromAClickReachesTheResponderAndTheProgramGoesOn) {
