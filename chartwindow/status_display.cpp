@@ -1,7 +1,5 @@
 #include "status_display.h"
 
-#include <QWidget>  // the status bar holds its widget in a QPointer
-
 #include "number_text.h"
 #include "numeric.h"
 #include "status_bar.h"

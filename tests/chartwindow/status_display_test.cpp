@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QWidget>  // before the platform's control headers, which need it
-
 #include "form.h"
 #include "status_bar.h"
 
