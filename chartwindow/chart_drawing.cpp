@@ -583,7 +583,7 @@ void ChartDrawer::DrawDecanWheel(bool big) {
 
   SetFont(state_.symbolFontName, textHeight);
   for (int k = 1; k <= 12; ++k) {
-    const QString& text = state_.decanGlyphs[k];
+    const QString& text = state_.decans.decanGlyphs[k];
     if (text.isEmpty()) continue;
     const QPoint p = WheelPoint(x, y, textRadius, WheelAngle(30 * (k - 1) + 15, 0));
     Text(p.x() - textOffset, p.y() - textOffset, text);

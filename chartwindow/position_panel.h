@@ -4,7 +4,6 @@
 // at the end of every drawing of the chart.
 
 #include <QString>
-#include <QWidget>  // label.h holds a QPointer<QWidget>
 
 #include "indexed_array.h"
 #include "label.h"

@@ -10,6 +10,7 @@
 
 #include "chart_state.h"
 #include "indexed_array.h"
+#include "ruler_state.h"
 #include "text_tables.h"
 #include "wheel_geometry.h"
 
@@ -30,9 +31,8 @@ struct ProgramState {
   ChartState chart;  // the main engine instance; the drawing reads planetMotionCopy
   ShownChart shown;  // the copies every chart refresh takes
 
-  // The decan text of each sign 1 Aries .. 12 Pisces: the glyph letters of
-  // the bodies whose decan falls on it, in body order.
-  IndexedArray<QString, 1, 12> decanGlyphs{};
+  // The decan lists of the last refresh; the decan wheels draw decanGlyphs.
+  DecanState decans;
 
   WheelGeometry geometry;
   int32_t chartView = kRadixView;  // read once per drawing; 1..3

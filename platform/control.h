@@ -5,12 +5,12 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <functional>
 
 #include "font.h"
 #include "form.h"
 
-class QWidget;
 
 namespace kelmora::platform {
 

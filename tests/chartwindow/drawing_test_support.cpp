@@ -4,6 +4,7 @@
 
 #include "chart_drawing.h"
 #include "numeric.h"
+#include "ruler_state.h"
 #include "wheel_geometry.h"
 
 namespace kelmora::test {
@@ -27,22 +28,7 @@ void SetCusps(ProgramState& state, const double (&cusps)[12]) {
   for (int i = 1; i <= 12; ++i) state.shown.shownHouseCusps[i] = cusps[i - 1];
 }
 
-void BuildDecanGlyphs(ProgramState& state) {
-  IndexedArray<double, 1, 10> decanSign{};
-  for (int p = 1; p <= 10; ++p) {
-    const long double l = state.shown.shownPlanetLongitudes[p];
-    long double v = 4 * Int((l - 30 * Int(l / 30)) / 10) + Int(l / 30) + 1;
-    v -= 12 * Int(v / 12);
-    if (v == 0) v = 12;
-    decanSign[p] = static_cast<double>(v);
-  }
-  for (int s = 1; s <= 12; ++s) {
-    state.decanGlyphs[s].clear();
-    for (int p = 1; p <= 10; ++p) {
-      if (Round(decanSign[p]) == s) state.decanGlyphs[s] += QChar(planetGlyphLetters[p]);
-    }
-  }
-}
+void BuildDecanGlyphs(ProgramState& state) { BuildDecanLists(state.shown, state.decans); }
 
 std::vector<CanvasOperation> Record(ProgramState& state) {
   platform::RecordingCanvas canvas;

@@ -103,14 +103,14 @@ TEST(DecanWheelTest, BigDecanWheel) {
 
   // Decan texts only where the decan text is not empty; height 30, offset 16, radius 300.
   int expectedTexts = 0;
-  for (int k = 1; k <= 12; ++k) expectedTexts += !state.decanGlyphs[k].isEmpty();
+  for (int k = 1; k <= 12; ++k) expectedTexts += !state.decans.decanGlyphs[k].isEmpty();
   ASSERT_LT(expectedTexts, 12);
   const auto texts = Texts(ops, 26, 26 + expectedTexts + 12);
   ASSERT_EQ(static_cast<size_t>(expectedTexts + 12), texts.size());
   int n = 0;
   for (int k = 1; k <= 12; ++k) {
-    if (state.decanGlyphs[k].isEmpty()) continue;
-    EXPECT_EQ(state.decanGlyphs[k], texts[n]->text);
+    if (state.decans.decanGlyphs[k].isEmpty()) continue;
+    EXPECT_EQ(state.decans.decanGlyphs[k], texts[n]->text);
     EXPECT_EQ(30, texts[n]->font.height);
     EXPECT_EQ(WheelPoint(400, 350, 300, WheelAngle(30 * (k - 1) + 15, 0)) - QPoint(16, 16),
               texts[n]->to);
@@ -139,8 +139,8 @@ TEST(DecanWheelTest, SmallDecanWheelOfRadius100) {
   ASSERT_TRUE(aries);
   EXPECT_EQ(13, aries->font.height);
   // The Sun at 10 degrees is in Aries' second decan: on Leo, radius 123.
-  ASSERT_TRUE(state.decanGlyphs[5].contains('A'));
-  const auto* leo = FindText(ops, state.decanGlyphs[5],
+  ASSERT_TRUE(state.decans.decanGlyphs[5].contains('A'));
+  const auto* leo = FindText(ops, state.decans.decanGlyphs[5],
                              WheelPoint(c.x(), c.y(), 123, WheelAngle(135, 0)) - QPoint(10, 10));
   ASSERT_TRUE(leo);
   EXPECT_EQ(21, leo->font.height);
@@ -176,7 +176,7 @@ TEST(DecanWheelTest, ExtendedPrecisionRadii) {
       // The Aries decan text: the Sun at 10 is in Leo; put Mars at 5 (Aries).
       state.shown.shownPlanetLongitudes[5] = 5;
       BuildDecanGlyphs(state);
-      c.text = state.decanGlyphs[1];
+      c.text = state.decans.decanGlyphs[1];
       c.offset = 8;  // Round((55 / 12.5 + 12) / 2)
     }
     const double angle = WheelAngle(c.longitude, 0);

@@ -1,0 +1,88 @@
+// The banner lines of "Kelmora.txt" in the current folder.
+
+#include "banner.h"
+
+#include <gtest/gtest.h>
+
+#include "temp_drives.h"
+#include "windows1250.h"
+
+namespace kelmora {
+namespace {
+
+class BannerTest : public TempDrivesTest {
+ protected:
+  void SetUp() override {
+    TempDrivesTest::SetUp();
+    MakeFolder(QStringLiteral("C/Kelmora"));
+    ASSERT_TRUE(platform::SetCurrentFolder(QStringLiteral("C:\\Kelmora")));
+  }
+  // Loads from a banner file of these bytes; a null array for no file.
+  BannerState Load(const QByteArray& content) {
+    if (!content.isNull()) MakeFile(QStringLiteral("C/Kelmora/Kelmora.txt"), content);
+    BannerState banner;
+    for (QString& line : banner.bannerLines) line = QStringLiteral("stale");
+    banner.bannerText = QStringLiteral("stale");
+    banner.bannerCarry = QStringLiteral("x");
+    LoadBannerLines(banner, foundFiles_);
+    EXPECT_EQ(QString(), banner.bannerText);
+    EXPECT_EQ(QString(), banner.bannerCarry);
+    EXPECT_EQ(QStringLiteral("C:\\Kelmora"), banner.currentDirectory);
+    return banner;
+  }
+  QStringList foundFiles_;
+};
+
+QString Repeated(const QString& line, int times) {
+  return (line + QLatin1Char(' ')).repeated(times);
+}
+
+TEST_F(BannerTest, LinesUpToTheFirstEmptyOne) {
+  // "Kettő" in Windows-1250: the ő is byte 0xF5.
+  const BannerState banner =
+      Load(platform::ToWindows1250(QStringLiteral("Egy\r\nKettő\r\n\r\nHárom\r\n")));
+  EXPECT_EQ(Repeated(QStringLiteral("Egy"), 51), banner.bannerLines[1]);
+  EXPECT_EQ(Repeated(QStringLiteral("Kettő"), 34), banner.bannerLines[2]);  // 6 × 34 = 204
+  for (int i = 3; i <= 6; ++i) EXPECT_EQ(QString(), banner.bannerLines[i]) << i;
+  EXPECT_EQ(QStringList{QStringLiteral("Kelmora.txt")}, foundFiles_);
+}
+
+TEST_F(BannerTest, EachSlotIsLongerThan200Characters) {
+  const QString line199(199, QLatin1Char('x'));
+  const QString line200(200, QLatin1Char('y'));
+  const BannerState banner =
+      Load((QStringLiteral("abc\n") + line199 + "\n" + line200 + "\n \n").toLatin1());
+  EXPECT_EQ(204, banner.bannerLines[1].size());
+  EXPECT_EQ(Repeated(line199, 2), banner.bannerLines[2]);            // 400 characters
+  EXPECT_EQ(Repeated(line200, 1), banner.bannerLines[3]);            // 201
+  EXPECT_EQ(QString(202, QLatin1Char(' ')), banner.bannerLines[4]);  // one blank is no empty line
+  EXPECT_EQ(QString(), banner.bannerLines[5]);
+}
+
+TEST_F(BannerTest, SixLinesAtMostAndALastLineWithoutItsEnd) {
+  const BannerState banner = Load(QByteArray("1\n2\n3\n4\n5\n6\n7\n8"));
+  for (int i = 1; i <= 6; ++i) {
+    EXPECT_EQ(Repeated(QString::number(i), 101), banner.bannerLines[i]) << i;
+  }
+  const BannerState lastWithoutEnd = Load(QByteArray("a\nb"));
+  EXPECT_EQ(Repeated(QStringLiteral("b"), 101), lastWithoutEnd.bannerLines[2]);
+}
+
+TEST_F(BannerTest, NothingToShow) {
+  for (const QByteArray& content : {QByteArray(), QByteArray(""), QByteArray("\r\nlater\r\n")}) {
+    const BannerState banner = Load(content);
+    for (int i = 1; i <= 6; ++i) EXPECT_EQ(QString(), banner.bannerLines[i]);
+  }
+}
+
+TEST_F(BannerTest, AnUnreadableFileIsSkipped) {
+  MakeFolder(QStringLiteral("C/Kelmora/KELMORA.TXT"));  // passes the existence test
+  BannerState banner;
+  EXPECT_NO_THROW(LoadBannerLines(banner, foundFiles_));
+  EXPECT_EQ(1, foundFiles_.size());
+  for (int i = 1; i <= 6; ++i) EXPECT_EQ(QString(), banner.bannerLines[i]);
+  EXPECT_EQ(QString(), banner.bannerText);
+}
+
+}  // namespace
+}  // namespace kelmora
