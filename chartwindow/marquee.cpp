@@ -1,0 +1,78 @@
+#include "marquee.h"
+
+#include "status_display.h"
+
+namespace kelmora {
+
+int MarqueeLength(const QString& text) {
+  int count = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ++i;
+    ++count;
+  }
+  return count;
+}
+
+void RotateMarqueeText(QString& text, QString& carry) {
+  if (text.isEmpty()) {
+    carry.clear();
+    return;
+  }
+  const qsizetype first =
+      text.size() > 1 && text[0].isHighSurrogate() && text[1].isLowSurrogate() ? 2 : 1;
+  carry = text.left(first);
+  text = text.mid(first) + carry;
+}
+
+QString StepCaptionMarquee(BannerState& banner, const QString& chartName,
+                           const QString& dateTimeText, const QString& rulerMarquee) {
+  ++banner.marqueeTicks;
+  if (banner.marqueeTicks > 500) {
+    banner.marqueeTicks = 0;
+    ++banner.bannerIndex;
+    if (banner.bannerIndex > kBannerSlots) banner.bannerIndex = 1;
+    banner.bannerText = banner.bannerLines[banner.bannerIndex];
+  }
+  if (!banner.bannerText.isEmpty()) {
+    RotateMarqueeText(banner.bannerText, banner.bannerCarry);
+    return banner.bannerText;
+  }
+  banner.marqueeTicks += 15;
+  return chartName + QStringLiteral("  ") + dateTimeText + QStringLiteral("  ") + rulerMarquee;
+}
+
+void StepRulerMarquee(MarqueeState& marquee, RulerState& rulers, int32_t chartView) {
+  if (chartView == 1) {
+    RotateMarqueeText(rulers.houseRulerText, marquee.houseRulerCarry);
+    marquee.rulerMarquee = rulers.houseRulerText;
+  }
+  if (chartView == 2) {
+    RotateMarqueeText(rulers.mundaneRulerText, marquee.mundaneRulerCarry);
+    marquee.rulerMarquee = rulers.mundaneRulerText;
+  }
+  if (chartView == 3) marquee.rulerMarquee = decanMarqueeText;
+}
+
+bool StepPanelMarquee(QString& text, QString& carry) {
+  if (MarqueeLength(text) <= kLongestStillPanelText) return false;
+  RotateMarqueeText(text, carry);
+  return true;
+}
+
+void RunMarquees(MarqueeState& marquee, BannerState& banner, RulerState& rulers, int32_t chartView,
+                 const QString& chartName, ChartWindowPort& window,
+                 const std::function<void(const QString&)>& setMediaCaption) {
+  window.SetCaption(StepCaptionMarquee(banner, chartName, window.PanelText(kDateTimePanel),
+                                       marquee.rulerMarquee));
+  StepRulerMarquee(marquee, rulers, chartView);
+  for (const int panel : {kNamePanel, kPlacePanel}) {
+    QString text = window.PanelText(panel);
+    if (StepPanelMarquee(text, marquee.panelCarry)) window.SetPanelText(panel, text);
+  }
+  if (marquee.mediaMarqueeOn) {
+    RotateMarqueeText(marquee.mediaMarqueeText, marquee.mediaMarqueeCarry);
+    if (setMediaCaption) setMediaCaption(marquee.mediaMarqueeText);
+  }
+}
+
+}  // namespace kelmora

@@ -1,0 +1,132 @@
+#include "print_chart.h"
+
+#include <exception>
+
+#include "chart_drawing.h"
+#include "dialogs.h"
+#include "number_text.h"
+#include "numeric.h"
+#include "printer.h"
+#include "status_display.h"
+#include "view_commands.h"
+#include "wheel_geometry.h"
+
+namespace kelmora {
+namespace {
+
+using platform::IntToStr;
+
+// A "0" before a number whose text is one character long.
+QString TwoCharacters(int64_t value) {
+  const QString text = IntToStr(value);
+  return text.size() == 1 ? QStringLiteral("0") + text : text;
+}
+
+// The page itself: layout, wheels, heading and footer, between BeginDoc and
+// EndDoc. `docOpen` tells the caller whether a job needs abandoning.
+void PrintPage(ProgramState& program, const QString& heading, PrintTarget& printer, bool& docOpen) {
+  const int32_t pageWidth = printer.PageWidth();
+  const int32_t pageHeight = printer.PageHeight();
+  ComputePaperGeometry(program.geometry, pageWidth, pageHeight);
+
+  printer.BeginDoc();
+  docOpen = true;
+  platform::Canvas& canvas = printer.PageCanvas();
+  DrawChart(canvas, program);
+
+  canvas.font.name = QStringLiteral("Ariel");
+  canvas.font.height = 60;
+  canvas.TextOut(Div(pageWidth - canvas.TextWidth(heading), 2), PrintHeadingTop(pageHeight),
+                 heading);
+  canvas.font.height = 36;
+  canvas.TextOut(Div(pageWidth - canvas.TextWidth(printFooterText), 2), PrintFooterTop(pageHeight),
+                 printFooterText);
+  printer.EndDoc();
+  docOpen = false;
+}
+
+// Back to the screen after printing or its cancel.
+void ReturnToScreen(ProgramState& program, MainWindowState& state, ChartWindowPort& window) {
+  program.printing = false;
+  state.paintSuppressed = false;
+  window.DrawChartNow();
+}
+
+}  // namespace
+
+int PlatformPrintTarget::PageWidth() { return printer_.PageWidth(); }
+int PlatformPrintTarget::PageHeight() { return printer_.PageHeight(); }
+void PlatformPrintTarget::BeginDoc() { printer_.BeginDoc(); }
+void PlatformPrintTarget::EndDoc() { printer_.EndDoc(); }
+void PlatformPrintTarget::Abort() { printer_.Abort(); }
+platform::Canvas& PlatformPrintTarget::PageCanvas() { return printer_.GetCanvas(); }
+bool PlatformPrintTarget::ExecuteSetup() { return printer_.ExecuteSetup(); }
+
+QString MakePrintHeading(const QString& title, const ChartState& chart) {
+  const ClockTime& t = chart.chartTime;
+  const QString date = IntToStr(t.year) + QLatin1Char('.') + TwoCharacters(t.month) +
+                       QLatin1Char('.') + TwoCharacters(t.day) + QLatin1Char('.');
+  const QString time = IntToStr(t.hour) + QLatin1Char(':') + TwoCharacters(t.minute) +
+                       QLatin1Char(':') + TwoCharacters(t.second);
+  const QString armc = IntToStr(chart.siderealHour) + QLatin1Char(':') +
+                       TwoCharacters(chart.siderealMinute) + QLatin1Char(':') +
+                       IntToStr(Trunc(chart.siderealSecond));
+  return title + QStringLiteral(",  ") + date + QStringLiteral("  ") + time + QStringLiteral("  ") +
+         QString::fromStdString(chart.chartPlaceName) + QStringLiteral(",  ARMC: ") + armc;
+}
+
+int32_t PrintHeadingTop(int32_t pageHeight) {
+  return static_cast<int32_t>(Trunc(0.03L * pageHeight));
+}
+
+int32_t PrintFooterTop(int32_t pageHeight) {
+  return static_cast<int32_t>(Trunc(pageHeight - 0.05L * pageHeight));
+}
+
+void PrintChart(ProgramState& program, MainWindowState& state, ChartWindowPort& window,
+                PrintTarget& printer) {
+  program.printing = true;
+  state.clockRunning = false;
+  window.SetClockButtonCaption(QStringLiteral("Most"));
+
+  bool docOpen = false;
+  try {
+    const QString title = platform::InputBox(QStringLiteral("Nyomtatás"),
+                                             QStringLiteral("Kérek egy megnevezést:"), QString());
+    if (!title.isEmpty()) {
+      program.chartView = kRadixView;
+      window.SetViewButtonCaption(ViewName(NextView(kRadixView)));
+      window.SetPanelText(kKindPanel, ViewName(kRadixView));
+      window.SetPanelText(kNamePanel, title);
+      PrintPage(program, MakePrintHeading(title, program.chart), printer, docOpen);
+    }
+  } catch (...) {
+    // A failed job must not leave the window in the page layout, blank, or
+    // with a job open: abandon it, return to the screen, then report.
+    const std::exception_ptr error = std::current_exception();
+    if (docOpen) {
+      try {
+        printer.Abort();
+      } catch (...) {
+        // The job is gone either way.
+      }
+    }
+    program.printing = false;
+    state.paintSuppressed = false;
+    try {
+      window.DrawChartNow();
+    } catch (...) {
+      // The printer's error is the one to report.
+    }
+    std::rethrow_exception(error);
+  }
+  ReturnToScreen(program, state, window);
+}
+
+void SetUpPrinter(MainWindowState& state, ChartWindowPort& window, PrintTarget& printer) {
+  state.clockRunning = false;
+  window.SetClockButtonCaption(QStringLiteral("Most"));
+  printer.ExecuteSetup();
+}
+
+}  // namespace kelmora
