@@ -25,12 +25,14 @@ QString TwoCharacters(int64_t value) {
 // The page itself: layout, wheels, heading and footer, between BeginDoc and
 // EndDoc. `docOpen` tells the caller whether a job needs abandoning.
 void PrintPage(ProgramState& program, const QString& heading, PrintTarget& printer, bool& docOpen) {
+  // The page size is read from the open job: before it the platform's PDF
+  // printer may still report the size of another resolution.
+  printer.BeginDoc();
+  docOpen = true;
   const int32_t pageWidth = printer.PageWidth();
   const int32_t pageHeight = printer.PageHeight();
   ComputePaperGeometry(program.geometry, pageWidth, pageHeight);
 
-  printer.BeginDoc();
-  docOpen = true;
   platform::Canvas& canvas = printer.PageCanvas();
   DrawChart(canvas, program);
 

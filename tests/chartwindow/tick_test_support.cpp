@@ -1,0 +1,89 @@
+#include "tick_test_support.h"
+
+#include "recompute.h"
+#include "status_display.h"
+
+namespace kelmora::test {
+
+void FakeChartWindow::SetCaption(const QString& text) {
+  if (text != caption) ++captionChanges;
+  caption = text;
+  log.push_back(QStringLiteral("caption"));
+}
+
+void FakeChartWindow::SetPanelText(int panel, const QString& text) {
+  panels.at(panel) = text;
+  log.push_back(QStringLiteral("panel %1").arg(panel));
+}
+
+void FakeChartWindow::SetMemoText(const QString& text) {
+  memo = text;
+  log.push_back(QStringLiteral("memo"));
+}
+
+void FakeChartWindow::SetClockButtonCaption(const QString& text) {
+  clockButton = text;
+  log.push_back(QStringLiteral("clock button"));
+}
+
+void FakeChartWindow::SetViewButtonCaption(const QString& text) {
+  viewButton = text;
+  log.push_back(QStringLiteral("view button"));
+}
+
+void FakeChartWindow::RepaintNow() {
+  paintFlagAtRepaint.push_back(state_.paintSuppressed);
+  log.push_back(QStringLiteral("repaint"));
+}
+
+void FakeChartWindow::RefreshChartFromCusps(RefreshOptions options) {
+  refreshes.push_back({options, state_.recalcPending, state_.mundaneSearchDone, state_.clockTicks,
+                       program_.chart.chartTime});
+  log.push_back(QStringLiteral("refresh"));
+  RunRecomputeSteps(program_.chart, program_.shown, kHouseCuspStep, kPlanetHouseStep);
+  BuildDecanLists(program_.shown, program_.decans);
+  if (duringRefresh) duringRefresh();
+  state_.paintSuppressed = false;
+}
+
+void FakeChartWindow::DrawChartNow() {
+  printingAtDraw.push_back(program_.printing);
+  log.push_back(QStringLiteral("draw"));
+}
+
+std::vector<QString> FakeChartWindow::PanelWrites() const {
+  std::vector<QString> writes;
+  for (const QString& entry : log) {
+    if (entry.startsWith(QStringLiteral("panel"))) writes.push_back(entry);
+  }
+  return writes;
+}
+
+TickFixture::TickFixture(const ClockTime& moment) {
+  banner.marqueeTicks = 400;
+  program.chart.chartPlaceName = "Budapest";
+  program.chart.chartTime = moment;
+  program.chart.radixTime = moment;
+  state.stoppedChartTime = moment;
+  CastChart(program, rulers);
+  const std::array<StatusPanelDesign, 7> designs = StatusPanelDesigns();
+  for (size_t i = 0; i < designs.size(); ++i) window.panels[i] = designs[i].text;
+  window.panels[kKindPanel] = QStringLiteral("Radix");
+  window.panels[kNamePanel] = QStringLiteral("Most");
+}
+
+std::function<QDateTime()> FixedClock(int year, int month, int day, int hour, int minute,
+                                      int second) {
+  const QDateTime moment(QDate(year, month, day), QTime(hour, minute, second));
+  return [moment] { return moment; };
+}
+
+void CastChart(ProgramState& program, RulerState& rulers) {
+  RunRecomputeSteps(program.chart, program.shown, kDayNumberStep, kConjunctionStep);
+  PrepareRulership(program.chart, program.shown, rulers);
+  RunRecomputeSteps(program.chart, program.shown, kAspectDirectionStep, kPlanetHouseStep);
+  BuildRulerSentences(program.chart, program.shown, rulers);
+  BuildDecanLists(program.shown, program.decans);
+}
+
+}  // namespace kelmora::test
