@@ -1,21 +1,15 @@
 #pragma once
 // What the timer, the clock button, the view commands and printing need of
 // the main window itself: its caption, status panels, memo and side-panel
-// buttons, its immediate repaint and its chart refresh. The main window
-// implements it; a test gives a fake that records the calls.
+// buttons, its immediate repaint, its chart refresh and its drawing. The
+// main window gives one (MainWindowPort); a test gives a fake that records
+// the calls.
 
 #include <QString>
 
-namespace kelmora {
+#include "chart_refresh.h"
 
-// How much of the chart refresh runs, from the house cusps on.
-struct RefreshOptions {
-  // The conjunction texts, rulerships and ruler sentences are rebuilt; when
-  // false only the decan lists are, and the ruler texts stay as they are.
-  bool rulerTexts = true;
-  // The whole window is invalidated before the drawing, so a paint follows.
-  bool invalidate = false;
-};
+namespace kelmora {
 
 class ChartWindowPort {
  public:
@@ -33,12 +27,8 @@ class ChartWindowPort {
 
   // Erases the window and runs its paint handler at once.
   virtual void RepaintNow() = 0;
-  // The chart refresh from the house cusps on, for the moment whose sidereal
-  // time, UT day number and day fraction the caller has just computed: engine
-  // steps and shown copies, ruler texts (as the options say) and decans,
-  // then, after the invalidate the options ask for, the paint flag cleared,
-  // the screen layout and the drawing on the window at once.
-  virtual void RefreshChartFromCusps(RefreshOptions options) = 0;
+  // The chart refresh in the form the options give, drawn at once.
+  virtual void RefreshChart(const RefreshOptions& options) = 0;
   // The screen layout for the client area and the chart drawn on the
   // window's canvas at once, nothing recomputed.
   virtual void DrawChartNow() = 0;

@@ -1,43 +1,37 @@
 #include "clock_chart.h"
 
 #include "clock.h"
-#include "recompute.h"
+#include "clock_text.h"
+#include "main_window_texts.h"
 #include "status_display.h"
 
 namespace kelmora {
 
-void PrepareChartMoment(ChartState& chart, bool writeDateBack) {
-  RunDayNumberStep(chart);
-  if (writeDateBack) RunDateStep(chart);
-  RunDaylightSavingStep(chart);
-  RunPlaceStep(chart);
-  RunSiderealTimeStep(chart);
-}
-
-void UpdateClockChart(ChartState& chart, MainWindowState& state, ClockTextState& split,
-                      ChartWindowPort& window,
+void UpdateClockChart(ProgramState& state, ChartWindowPort& window,
                       const std::function<void(const QString&)>& setStepperCaption) {
+  ChartState& chart = state.chart;
   if (state.recalcPending) window.SetPanelText(kNamePanel, state.chartName);
 
   if (state.clockRunning) {
     ++state.clockTicks;
     const QDateTime now = platform::Now();
-    const TimeNumbers time = ReadTimeText(split, LongTimeText(now));
-    const DateNumbers date = ReadDateText(split, ShortDateText(now));
+    const TimeNumbers time = ReadTimeText(state.clockText, LongTimeText(now));
+    const DateNumbers date = ReadDateText(state.clockText, ShortDateText(now));
     chart.chartTime = {date.year, date.month, date.day, time.hour, time.minute, time.second};
-    window.SetPanelText(kNamePanel, QStringLiteral("Most"));
+    window.SetPanelText(kNamePanel, texts::kNow);
   }
   // The running clock's fresh date is normalised here; a requester's date
-  // was normalised by the requester.
-  PrepareChartMoment(chart, state.clockRunning);
+  // was normalised by the requester. Either way the day number comes from
+  // the date: the stored one may be the UT day of the last refresh.
+  RunChartTimeSteps(chart, state.clockRunning);
 
-  state.timeStandardLabel = QStringLiteral("ZN");
-  const ChartStatusTexts texts =
+  state.timeStandardLabel = texts::kZoneTime;
+  const ChartStatusTexts panels =
       MakeChartStatusTexts(chart.chartTime, state.timeStandardLabel, false, chart);
-  window.SetPanelText(kDateTimePanel, texts.dateTime);
-  window.SetPanelText(kPlacePanel, texts.place);
-  window.SetPanelText(kCoordinatesPanel, texts.coordinates);
-  window.SetPanelText(kArmcPanel, texts.armc);
+  window.SetPanelText(kDateTimePanel, panels.dateTime);
+  window.SetPanelText(kPlacePanel, panels.place);
+  window.SetPanelText(kCoordinatesPanel, panels.coordinates);
+  window.SetPanelText(kArmcPanel, panels.armc);
   window.SetMemoText(QString());
 
   if (state.recalcPending && setStepperCaption) {

@@ -41,16 +41,16 @@ QString StepCaptionMarquee(BannerState& banner, const QString& chartName,
   return chartName + QStringLiteral("  ") + dateTimeText + QStringLiteral("  ") + rulerMarquee;
 }
 
-void StepRulerMarquee(MarqueeState& marquee, RulerState& rulers, int32_t chartView) {
-  if (chartView == 1) {
-    RotateMarqueeText(rulers.houseRulerText, marquee.houseRulerCarry);
-    marquee.rulerMarquee = rulers.houseRulerText;
+void StepRulerMarquee(ProgramState& state) {
+  if (state.chartView == kRadixView) {
+    RotateMarqueeText(state.rulers.houseRulerText, state.houseRulerCarry);
+    state.rulerMarquee = state.rulers.houseRulerText;
   }
-  if (chartView == 2) {
-    RotateMarqueeText(rulers.mundaneRulerText, marquee.mundaneRulerCarry);
-    marquee.rulerMarquee = rulers.mundaneRulerText;
+  if (state.chartView == kMundaneView) {
+    RotateMarqueeText(state.rulers.mundaneRulerText, state.mundaneRulerCarry);
+    state.rulerMarquee = state.rulers.mundaneRulerText;
   }
-  if (chartView == 3) marquee.rulerMarquee = decanMarqueeText;
+  if (state.chartView == kDecanView) state.rulerMarquee = decanMarqueeText;
 }
 
 bool StepPanelMarquee(QString& text, QString& carry) {
@@ -59,19 +59,18 @@ bool StepPanelMarquee(QString& text, QString& carry) {
   return true;
 }
 
-void RunMarquees(MarqueeState& marquee, BannerState& banner, RulerState& rulers, int32_t chartView,
-                 const QString& chartName, ChartWindowPort& window,
+void RunMarquees(ProgramState& state, ChartWindowPort& window,
                  const std::function<void(const QString&)>& setMediaCaption) {
-  window.SetCaption(StepCaptionMarquee(banner, chartName, window.PanelText(kDateTimePanel),
-                                       marquee.rulerMarquee));
-  StepRulerMarquee(marquee, rulers, chartView);
+  window.SetCaption(StepCaptionMarquee(state.banner, state.chartName,
+                                       window.PanelText(kDateTimePanel), state.rulerMarquee));
+  StepRulerMarquee(state);
   for (const int panel : {kNamePanel, kPlacePanel}) {
     QString text = window.PanelText(panel);
-    if (StepPanelMarquee(text, marquee.panelCarry)) window.SetPanelText(panel, text);
+    if (StepPanelMarquee(text, state.panelMarqueeCarry)) window.SetPanelText(panel, text);
   }
-  if (marquee.mediaMarqueeOn) {
-    RotateMarqueeText(marquee.mediaMarqueeText, marquee.mediaMarqueeCarry);
-    if (setMediaCaption) setMediaCaption(marquee.mediaMarqueeText);
+  if (state.mediaMarqueeOn) {
+    RotateMarqueeText(state.mediaMarqueeText, state.mediaMarqueeCarry);
+    if (setMediaCaption) setMediaCaption(state.mediaMarqueeText);
   }
 }
 

@@ -10,7 +10,7 @@
 
 #include "banner.h"
 #include "chart_window_port.h"
-#include "ruler_state.h"
+#include "program_state.h"
 
 namespace kelmora {
 
@@ -20,18 +20,6 @@ inline const QString decanMarqueeText =
 
 // Status-panel texts longer than this many characters scroll.
 inline constexpr int kLongestStillPanelText = 29;
-
-struct MarqueeState {
-  QString rulerMarquee;  // the ruler text the caption ends with
-  QString houseRulerCarry;
-  QString mundaneRulerCarry;
-  QString panelCarry;  // the character the last panel rotation moved
-  // The media window's caption scrolls from the first chart opened with a
-  // media file on; nothing switches it off.
-  bool mediaMarqueeOn = false;
-  QString mediaMarqueeText;  // the chart's name and three blanks
-  QString mediaMarqueeCarry;
-};
 
 // Characters of a text as the user sees them: a surrogate pair is one.
 int MarqueeLength(const QString& text);
@@ -50,7 +38,7 @@ QString StepCaptionMarquee(BannerState& banner, const QString& chartName,
 // The ruler text by the view: view 1 rotates the house-ruler sentences, view
 // 2 the mundane ones, and either becomes the ruler marquee; view 3 shows
 // decanMarqueeText whole; the text of the other views keeps its place.
-void StepRulerMarquee(MarqueeState& marquee, RulerState& rulers, int32_t chartView);
+void StepRulerMarquee(ProgramState& state);
 
 // Rotates a status-panel text longer than 29 characters; gives true then.
 bool StepPanelMarquee(QString& text, QString& carry);
@@ -58,8 +46,7 @@ bool StepPanelMarquee(QString& text, QString& carry);
 // The marquee phases of a tick in their order: caption, ruler text, status
 // panels 2 and 4, then the media window's caption through setMediaCaption
 // while mediaMarqueeOn is set (nothing when the window does not exist yet).
-void RunMarquees(MarqueeState& marquee, BannerState& banner, RulerState& rulers, int32_t chartView,
-                 const QString& chartName, ChartWindowPort& window,
+void RunMarquees(ProgramState& state, ChartWindowPort& window,
                  const std::function<void(const QString&)>& setMediaCaption);
 
 }  // namespace kelmora

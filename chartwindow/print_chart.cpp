@@ -4,6 +4,7 @@
 
 #include "chart_drawing.h"
 #include "dialogs.h"
+#include "main_window_texts.h"
 #include "number_text.h"
 #include "numeric.h"
 #include "printer.h"
@@ -24,32 +25,32 @@ QString TwoCharacters(int64_t value) {
 
 // The page itself: layout, wheels, heading and footer, between BeginDoc and
 // EndDoc. `docOpen` tells the caller whether a job needs abandoning.
-void PrintPage(ProgramState& program, const QString& heading, PrintTarget& printer, bool& docOpen) {
+void PrintPage(ProgramState& state, const QString& heading, PrintTarget& printer, bool& docOpen) {
   // The page size is read from the open job: before it the platform's PDF
   // printer may still report the size of another resolution.
   printer.BeginDoc();
   docOpen = true;
   const int32_t pageWidth = printer.PageWidth();
   const int32_t pageHeight = printer.PageHeight();
-  ComputePaperGeometry(program.geometry, pageWidth, pageHeight);
+  ComputePaperGeometry(state.geometry, pageWidth, pageHeight);
 
   platform::Canvas& canvas = printer.PageCanvas();
-  DrawChart(canvas, program);
+  DrawChart(canvas, state);
 
   canvas.font.name = QStringLiteral("Ariel");
   canvas.font.height = 60;
   canvas.TextOut(Div(pageWidth - canvas.TextWidth(heading), 2), PrintHeadingTop(pageHeight),
                  heading);
   canvas.font.height = 36;
-  canvas.TextOut(Div(pageWidth - canvas.TextWidth(printFooterText), 2), PrintFooterTop(pageHeight),
-                 printFooterText);
+  canvas.TextOut(Div(pageWidth - canvas.TextWidth(texts::kPrintFooterText), 2),
+                 PrintFooterTop(pageHeight), texts::kPrintFooterText);
   printer.EndDoc();
   docOpen = false;
 }
 
 // Back to the screen after printing or its cancel.
-void ReturnToScreen(ProgramState& program, MainWindowState& state, ChartWindowPort& window) {
-  program.printing = false;
+void ReturnToScreen(ProgramState& state, ChartWindowPort& window) {
+  state.printing = false;
   state.paintSuppressed = false;
   window.DrawChartNow();
 }
@@ -85,22 +86,21 @@ int32_t PrintFooterTop(int32_t pageHeight) {
   return static_cast<int32_t>(Trunc(pageHeight - 0.05L * pageHeight));
 }
 
-void PrintChart(ProgramState& program, MainWindowState& state, ChartWindowPort& window,
-                PrintTarget& printer) {
-  program.printing = true;
+void PrintChart(ProgramState& state, ChartWindowPort& window, PrintTarget& printer) {
+  state.printing = true;
   state.clockRunning = false;
-  window.SetClockButtonCaption(QStringLiteral("Most"));
+  window.SetClockButtonCaption(texts::kNow);
 
   bool docOpen = false;
   try {
     const QString title = platform::InputBox(QStringLiteral("Nyomtatás"),
                                              QStringLiteral("Kérek egy megnevezést:"), QString());
     if (!title.isEmpty()) {
-      program.chartView = kRadixView;
+      state.chartView = kRadixView;
       window.SetViewButtonCaption(ViewName(NextView(kRadixView)));
       window.SetPanelText(kKindPanel, ViewName(kRadixView));
       window.SetPanelText(kNamePanel, title);
-      PrintPage(program, MakePrintHeading(title, program.chart), printer, docOpen);
+      PrintPage(state, MakePrintHeading(title, state.chart), printer, docOpen);
     }
   } catch (...) {
     // A failed job must not leave the window in the page layout, blank, or
@@ -113,7 +113,7 @@ void PrintChart(ProgramState& program, MainWindowState& state, ChartWindowPort& 
         // The job is gone either way.
       }
     }
-    program.printing = false;
+    state.printing = false;
     state.paintSuppressed = false;
     try {
       window.DrawChartNow();
@@ -122,12 +122,12 @@ void PrintChart(ProgramState& program, MainWindowState& state, ChartWindowPort& 
     }
     std::rethrow_exception(error);
   }
-  ReturnToScreen(program, state, window);
+  ReturnToScreen(state, window);
 }
 
-void SetUpPrinter(MainWindowState& state, ChartWindowPort& window, PrintTarget& printer) {
+void SetUpPrinter(ProgramState& state, ChartWindowPort& window, PrintTarget& printer) {
   state.clockRunning = false;
-  window.SetClockButtonCaption(QStringLiteral("Most"));
+  window.SetClockButtonCaption(texts::kNow);
   printer.ExecuteSetup();
 }
 

@@ -8,7 +8,6 @@
 #include "canvas.h"
 #include "chart_state.h"
 #include "chart_window_port.h"
-#include "main_window_state.h"
 #include "program_state.h"
 
 namespace kelmora {
@@ -65,15 +64,13 @@ int32_t PrintFooterTop(int32_t pageHeight);
 // Otherwise: view Radix ("Vált" button "Mundán", panel 0 "Radix", panel 2
 // the title), the page layout, one page with the wheels, the heading
 // ("Ariel", 60) centred at 3% of the height and the footer ("Ariel", 36)
-// centred at 95%. On every path, a failure included, printing ends with the
-// printing flag and the paint flag clear and the chart drawn on the screen
-// at once; a failing job is abandoned and its error passed on to the caller,
-// whose handler shows it.
-void PrintChart(ProgramState& program, MainWindowState& state, ChartWindowPort& window,
-                PrintTarget& printer);
+// centred at 95% (texts::kPrintFooterText). On every path, a failure included, printing ends with
+// the printing flag and the paint flag clear and the chart drawn on the screen at once; a failing
+// job is abandoned and its error passed on to the caller, whose handler shows it.
+void PrintChart(ProgramState& state, ChartWindowPort& window, PrintTarget& printer);
 
 // Nyomtato_beallitas1Click: stops the clock (button "Most") and shows the
 // printer set-up; OK and Cancel end it alike.
-void SetUpPrinter(MainWindowState& state, ChartWindowPort& window, PrintTarget& printer);
+void SetUpPrinter(ProgramState& state, ChartWindowPort& window, PrintTarget& printer);
 
 }  // namespace kelmora

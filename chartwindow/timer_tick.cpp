@@ -4,26 +4,25 @@
 
 #include "clock_chart.h"
 #include "guard.h"
+#include "marquee.h"
 
 namespace kelmora {
 namespace {
 
 void RunTickPhases(TimerTickContext& tick) {
-  MainWindowState& state = tick.state;
-  RunMarquees(tick.marquee, tick.banner, tick.rulers, tick.program.chartView, state.chartName,
-              tick.window, tick.hooks.setMediaCaption);
+  ProgramState& state = tick.state;
+  RunMarquees(state, tick.window, tick.hooks.setMediaCaption);
   if (state.mundaneWindowOpen && tick.hooks.refreshMundaneComparison) {
     tick.hooks.refreshMundaneComparison();
   }
 
   if (!TickUpdatesClock(state)) return;
-  UpdateClockChart(tick.program.chart, state, tick.clockText, tick.window,
-                   tick.hooks.setStepperCaption);
+  UpdateClockChart(state, tick.window, tick.hooks.setStepperCaption);
 
   if (!TickRefreshesChart(state)) return;
   state.recalcPending = false;
   state.mundaneSearchDone = false;
-  tick.window.RefreshChartFromCusps(RefreshOptions{.rulerTexts = true, .invalidate = true});
+  tick.window.RefreshChart(RefreshOptions::FromHouseCusps(true));
   state.clockTicks = 0;
 
   if (state.rectificationActive && tick.hooks.rebuildRectificationListing) {
@@ -36,11 +35,11 @@ void RunTickPhases(TimerTickContext& tick) {
 
 }  // namespace
 
-bool TickUpdatesClock(const MainWindowState& state) {
+bool TickUpdatesClock(const ProgramState& state) {
   return state.mundaneSearchDone || state.recalcPending || state.clockRunning;
 }
 
-bool TickRefreshesChart(const MainWindowState& state) {
+bool TickRefreshesChart(const ProgramState& state) {
   return state.mundaneSearchDone || state.recalcPending || state.clockTicks > 250;
 }
 

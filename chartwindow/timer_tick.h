@@ -6,13 +6,8 @@
 #include <QString>
 #include <functional>
 
-#include "banner.h"
 #include "chart_window_port.h"
-#include "clock_text.h"
-#include "main_window_state.h"
-#include "marquee.h"
 #include "program_state.h"
-#include "ruler_state.h"
 
 namespace kelmora {
 
@@ -30,12 +25,7 @@ struct TickHooks {
 
 // Everything a tick reads and writes, as the main window holds it.
 struct TimerTickContext {
-  ProgramState& program;
-  MainWindowState& state;
-  BannerState& banner;
-  RulerState& rulers;
-  MarqueeState& marquee;
-  ClockTextState& clockText;
+  ProgramState& state;
   ChartWindowPort& window;
   TickHooks hooks;
   // Set while a tick runs, its error message included: a tick that comes
@@ -44,15 +34,15 @@ struct TimerTickContext {
 };
 
 // The first gate: the clock update runs on this tick.
-bool TickUpdatesClock(const MainWindowState& state);
+bool TickUpdatesClock(const ProgramState& state);
 // The second gate, after the clock update: a full refresh is due on a
 // request, or when the running clock has counted past 250 ticks.
-bool TickRefreshesChart(const MainWindowState& state);
+bool TickRefreshesChart(const ProgramState& state);
 
 // One tick (Timer1Timer), in its order: marquees; the mundane-house
 // comparison while its window is open; past the first gate the clock update;
-// past the second the requests cleared, the full refresh (all ruler texts,
-// the window invalidated), clockTicks := 0, and the rectification and
+// past the second the requests cleared, the full refresh from the house
+// cusps (all ruler texts, the window invalidated), clockTicks := 0, and the rectification and
 // primary-direction lists while they are live. An exception ends the tick
 // and is shown in one message box; no tick runs while that box is up.
 void RunTimerTick(TimerTickContext& tick);

@@ -1,31 +1,36 @@
 #include "view_commands.h"
 
-#include "clock_chart.h"
+#include "main_window_texts.h"
 #include "status_display.h"
 
 namespace kelmora {
+namespace {
+
+const QString kBack = QStringLiteral("Vissza");
+
+}  // namespace
 
 QString ViewName(int32_t view) {
   switch (view) {
     case kMundaneView:
-      return QStringLiteral("Mundán");
+      return texts::kMundane;
     case kDecanView:
-      return QStringLiteral("Dekád");
+      return texts::kDecan;
     default:
-      return QStringLiteral("Radix");
+      return texts::kRadix;
   }
 }
 
 int32_t NextView(int32_t view) { return view >= kDecanView ? kRadixView : view + 1; }
 
-void PressClockButton(ProgramState& program, MainWindowState& state, ChartWindowPort& window) {
-  ChartState& chart = program.chart;
+void PressClockButton(ProgramState& state, ChartWindowPort& window) {
+  ChartState& chart = state.chart;
   state.clockTicks = 251;
   state.clockRunning = !state.clockRunning;
   window.RepaintNow();
 
   if (state.derivedChartShown) {
-    window.SetPanelText(kKindPanel, QStringLiteral("Radix"));
+    window.SetPanelText(kKindPanel, texts::kRadix);
     state.clockRunning = false;
     state.stoppedChartTime = chart.radixTime;
     chart.chartPlaceName = state.previousPlaceName;
@@ -33,57 +38,45 @@ void PressClockButton(ProgramState& program, MainWindowState& state, ChartWindow
   }
 
   if (state.clockRunning) {
-    window.SetClockButtonCaption(QStringLiteral("Vissza"));
-    window.SetPanelText(kNamePanel, QStringLiteral("Most"));
+    window.SetClockButtonCaption(kBack);
+    window.SetPanelText(kNamePanel, texts::kNow);
     state.radixNote = state.chartNote;
     return;
   }
 
-  window.SetClockButtonCaption(QStringLiteral("Most"));
+  window.SetClockButtonCaption(texts::kNow);
   window.SetPanelText(kNamePanel, state.chartName);
   chart.chartTime = state.stoppedChartTime;
   window.SetMemoText(state.radixNote);
-
-  PrepareChartMoment(chart, true);
-  // chartTime is zone time here, whatever standard the chart was entered in.
-  const ChartStatusTexts texts =
-      MakeChartStatusTexts(chart.chartTime, QStringLiteral("ZN"), false, chart);
-  window.SetPanelText(kDateTimePanel, texts.dateTime);
-  window.SetPanelText(kPlacePanel, texts.place);
-  window.SetPanelText(kCoordinatesPanel, texts.coordinates);
-  window.SetPanelText(kArmcPanel, texts.armc);
-  window.RefreshChartFromCusps(RefreshOptions{.rulerTexts = true, .invalidate = true});
+  window.RefreshChart(RefreshOptions::ClockForm());
   state.paintSuppressed = false;
 }
 
-void RunViewCommand(ViewCommand command, ProgramState& program, MainWindowState& state,
-                    ChartWindowPort& window) {
+void RunViewCommand(ViewCommand command, ProgramState& state, ChartWindowPort& window) {
   switch (command) {
     case ViewCommand::kNext:
-      program.chartView = NextView(program.chartView);
+      state.chartView = NextView(state.chartView);
       break;
     case ViewCommand::kHorizont:
-      program.chartView = kRadixView;
+      state.chartView = kRadixView;
       break;
     case ViewCommand::kMundan:
-      program.chartView = kMundaneView;
+      state.chartView = kMundaneView;
       break;
     case ViewCommand::kDekad:
-      program.chartView = kDecanView;
+      state.chartView = kDecanView;
       break;
   }
-  window.SetViewButtonCaption(ViewName(NextView(program.chartView)));
-  window.SetPanelText(kKindPanel, ViewName(program.chartView));
+  window.SetViewButtonCaption(ViewName(NextView(state.chartView)));
+  window.SetPanelText(kKindPanel, ViewName(state.chartView));
 
   state.paintSuppressed = true;
   window.RepaintNow();
   state.clockRunning = false;
-  window.SetClockButtonCaption(state.derivedChartShown ? QStringLiteral("Vissza")
-                                                       : QStringLiteral("Most"));
+  window.SetClockButtonCaption(state.derivedChartShown ? kBack : texts::kNow);
 
-  PrepareChartMoment(program.chart, false);
-  const bool rulerTexts = command == ViewCommand::kNext || command == ViewCommand::kHorizont;
-  window.RefreshChartFromCusps(RefreshOptions{.rulerTexts = rulerTexts, .invalidate = false});
+  const bool full = command == ViewCommand::kNext || command == ViewCommand::kHorizont;
+  window.RefreshChart(full ? RefreshOptions::FullViewForm() : RefreshOptions::ShortViewForm());
   // The refresh drew the chart itself; later paints draw it again.
   state.paintSuppressed = false;
 }

@@ -6,7 +6,6 @@
 #include <cstdint>
 
 #include "chart_window_port.h"
-#include "main_window_state.h"
 #include "program_state.h"
 
 namespace kelmora {
@@ -22,10 +21,10 @@ int32_t NextView(int32_t view);
 // radix's moment and place return. A started clock: caption "Vissza", panel
 // 2 "Most", the note kept for the next stop; nothing is recomputed. A
 // stopped clock: caption "Most", panel 2 the chart's name, chartTime the
-// stopped moment, the memo its note, then the moment prepared with its date
-// normalised, panels 3, 4, 5 and 1 (always "ZN"), and the full refresh with
-// the window invalidated.
-void PressClockButton(ProgramState& program, MainWindowState& state, ChartWindowPort& window);
+// stopped moment, the memo its note, then the refresh in its clock form
+// (the date normalised, panels 3, 4, 5 and 1 in "ZN", the window
+// invalidated).
+void PressClockButton(ProgramState& state, ChartWindowPort& window);
 
 enum class ViewCommand {
   kNext,      // "Vált": the next view in the cycle
@@ -38,11 +37,9 @@ enum class ViewCommand {
 // view, the "Vált" caption (the view a press brings next) and panel 0, wipes
 // the window (paint flag up, immediate repaint), stops the clock, sets the
 // clock button to "Vissza" while a derived chart is shown and "Most"
-// otherwise, prepares the moment of chartTime as it stands (day number from
-// its date, its date not written back) and refreshes the chart: "Vált" and
-// "Horizont" with the ruler texts, "Mundán" and "Dekád" with the decans
-// alone. The paint flag is clear when the command ends.
-void RunViewCommand(ViewCommand command, ProgramState& program, MainWindowState& state,
-                    ChartWindowPort& window);
+// otherwise, and refreshes the chart of chartTime as it stands: "Vált" and
+// "Horizont" in the full view form, "Mundán" and "Dekád" in the short one
+// (the decans alone). The paint flag is clear when the command ends.
+void RunViewCommand(ViewCommand command, ProgramState& state, ChartWindowPort& window);
 
 }  // namespace kelmora

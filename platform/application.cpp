@@ -1,5 +1,7 @@
 #include "application.h"
 
+#include <QFont>
+
 #include "form.h"
 
 namespace kelmora::platform {
@@ -12,6 +14,13 @@ bool terminated = false;
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   setQuitOnLastWindowClosed(false);
+  // Two faces the windows ask for that fontconfig does not know: without a
+  // stand-in they fall to its default face, much wider than the originals,
+  // and the status bar's and the side panel's texts no longer fit their
+  // places. The metric-compatible Arial stand-in is close to both.
+  for (const char* face : {"MS Sans Serif", "Ariel"}) {
+    QFont::insertSubstitutions(QString::fromLatin1(face), {QStringLiteral("Liberation Sans")});
+  }
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

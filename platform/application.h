@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QString>
+#include <utility>
 #include <vector>
 
 #include "guard.h"
@@ -26,10 +27,10 @@ void SetMainForm(Form* form);
 
 // Creates a form, stores it in `ref` and then runs its OnCreate handler, so
 // that the handler finds the form in its variable. The first form created
-// becomes the main form.
-template <class T>
-T* CreateForm(T*& ref) {
-  ref = new T();
+// becomes the main form. `args` go to the form's constructor.
+template <class T, class... Args>
+T* CreateForm(T*& ref, Args&&... args) {
+  ref = new T(std::forward<Args>(args)...);
   if (!MainForm()) SetMainForm(ref);
   ref->Create();
   return ref;

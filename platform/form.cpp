@@ -205,9 +205,13 @@ void Form::SetFont(const Font& font) {
   client_->setProperty("kelmoraStyle", font.style);
   client_->setProperty("kelmoraColor", font.color);
   client_->setFont(ToQFont(font));
+  // The font's colour for the enabled controls; disabled ones keep the
+  // style's greyed text, so that they look disabled.
   QPalette palette = client_->palette();
   for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
-    palette.setColor(role, font.color);
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+      palette.setColor(group, role, font.color);
+    }
   }
   client_->setPalette(palette);
 }

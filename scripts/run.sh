@@ -4,8 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build
-if [ -x build/app/kelmora ]; then
-  exec build/app/kelmora "$@"
-fi
-echo "The program has no window yet; the tests run with scripts/test.sh."
+cmake --build build --target kelmora
+exec build/bin/kelmora "$@"

@@ -104,32 +104,32 @@ TEST(MarqueeTest, RulerTextFollowsTheViewOneTickLate) {
   test::TickFixture f;
   f.state.clockRunning = false;
   f.window.panels[kDateTimePanel] = QStringLiteral("2026.03.07. 09:05:02 ZN");
-  const QString house = f.rulers.houseRulerText;
-  const QString mundane = f.rulers.mundaneRulerText;
+  const QString house = f.state.rulers.houseRulerText;
+  const QString mundane = f.state.rulers.mundaneRulerText;
   ASSERT_TRUE(house.startsWith(QStringLiteral("Az  I-es ház")));
 
   f.Tick();  // the caption shows the ruler text the tick before left: empty
   EXPECT_EQ(QStringLiteral("  2026.03.07. 09:05:02 ZN  "), f.window.caption);
-  EXPECT_EQ(house.mid(1) + house.left(1), f.rulers.houseRulerText);
+  EXPECT_EQ(house.mid(1) + house.left(1), f.state.rulers.houseRulerText);
   f.Tick();
   EXPECT_EQ(QStringLiteral("  2026.03.07. 09:05:02 ZN  ") + house.mid(1) + house.left(1),
             f.window.caption);
 
   // View 2: the house text keeps its place, the mundane text moves.
-  f.program.chartView = kMundaneView;
+  f.state.chartView = kMundaneView;
   f.Tick();
-  EXPECT_EQ(house.mid(2) + house.left(2), f.rulers.houseRulerText);
-  EXPECT_EQ(mundane.mid(1) + mundane.left(1), f.rulers.mundaneRulerText);
-  EXPECT_EQ(f.rulers.mundaneRulerText, f.marquee.rulerMarquee);
+  EXPECT_EQ(house.mid(2) + house.left(2), f.state.rulers.houseRulerText);
+  EXPECT_EQ(mundane.mid(1) + mundane.left(1), f.state.rulers.mundaneRulerText);
+  EXPECT_EQ(f.state.rulers.mundaneRulerText, f.state.rulerMarquee);
 
   // View 3: the fixed text, neither ruler text moves.
-  f.program.chartView = kDecanView;
+  f.state.chartView = kDecanView;
   f.Tick();
   f.Tick();
-  EXPECT_EQ(decanMarqueeText, f.marquee.rulerMarquee);
+  EXPECT_EQ(decanMarqueeText, f.state.rulerMarquee);
   EXPECT_TRUE(f.window.caption.endsWith(decanMarqueeText));
-  EXPECT_EQ(house.mid(2) + house.left(2), f.rulers.houseRulerText);
-  EXPECT_EQ(mundane.mid(1) + mundane.left(1), f.rulers.mundaneRulerText);
+  EXPECT_EQ(house.mid(2) + house.left(2), f.state.rulers.houseRulerText);
+  EXPECT_EQ(mundane.mid(1) + mundane.left(1), f.state.rulers.mundaneRulerText);
 }
 
 TEST(MarqueeTest, MediaCaptionScrollsEveryTickWhileSwitchedOn) {
@@ -139,8 +139,8 @@ TEST(MarqueeTest, MediaCaptionScrollsEveryTickWhileSwitchedOn) {
   f.tick.hooks.setMediaCaption = [&](const QString& text) { captions.push_back(text); };
   f.Tick();
   EXPECT_TRUE(captions.empty());
-  f.marquee.mediaMarqueeOn = true;
-  f.marquee.mediaMarqueeText = QStringLiteral("Éva   ");
+  f.state.mediaMarqueeOn = true;
+  f.state.mediaMarqueeText = QStringLiteral("Éva   ");
   f.Tick();
   f.Tick();
   EXPECT_EQ((std::vector<QString>{QStringLiteral("va   É"), QStringLiteral("a   Év")}), captions);

@@ -16,6 +16,7 @@
 #include "drawing_test_support.h"
 #include "font_registry.h"
 #include "guard.h"
+#include "main_window_texts.h"
 #include "numeric.h"
 #include "printer.h"
 #include "recording_canvas.h"
@@ -73,10 +74,10 @@ const CanvasOperation* FindTextOp(const std::vector<CanvasOperation>& ops, const
 class PrintChartTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    f_.program.chart.chartTime = {1975, 3, 7, 8, 5, 9};
-    f_.program.chart.siderealHour = 19;
-    f_.program.chart.siderealMinute = 4;
-    f_.program.chart.siderealSecond = 7.83;
+    f_.state.chart.chartTime = {1975, 3, 7, 8, 5, 9};
+    f_.state.chart.siderealHour = 19;
+    f_.state.chart.siderealMinute = 4;
+    f_.state.chart.siderealSecond = 7.83;
     f_.state.clockRunning = true;
   }
   platform::ScriptedResponder responder_;
@@ -118,17 +119,17 @@ TEST_F(PrintChartTest, PageLayoutTable) {
   };
   for (const Case& c : cases) {
     test::TickFixture f;
-    f.program.chartView = kDecanView;
+    f.state.chartView = kDecanView;
     FakePrinter printer(c.width, c.height);
     responder_.inputAnswers = {QStringLiteral("Teszt")};
-    PrintChart(f.program, f.state, f.window, printer);
+    PrintChart(f.state, f.window, printer);
 
     const std::vector<CanvasOperation>& ops = printer.canvas.Operations();
     EXPECT_EQ(1, printer.begun);
     EXPECT_EQ(1, printer.ended);
-    EXPECT_EQ(c.cx, f.program.geometry.wheelCentreX) << c.width;
-    EXPECT_EQ(c.cy, f.program.geometry.wheelCentreY) << c.width;
-    EXPECT_EQ(c.radius, f.program.geometry.wheelRadius) << c.width;
+    EXPECT_EQ(c.cx, f.state.geometry.wheelCentreX) << c.width;
+    EXPECT_EQ(c.cy, f.state.geometry.wheelCentreY) << c.width;
+    EXPECT_EQ(c.radius, f.state.geometry.wheelRadius) << c.width;
 
     // The Radix wheel large: its outer circle around the page centre.
     const auto circles = test::Circles(ops);
@@ -141,14 +142,14 @@ TEST_F(PrintChartTest, PageLayoutTable) {
     }
     EXPECT_EQ(c.sideWheels, below) << c.width << " x " << c.height;
 
-    const QString heading = MakePrintHeading(QStringLiteral("Teszt"), f.program.chart);
+    const QString heading = MakePrintHeading(QStringLiteral("Teszt"), f.state.chart);
     const CanvasOperation* head = FindTextOp(ops, heading);
     ASSERT_NE(nullptr, head);
     EXPECT_EQ(QStringLiteral("Ariel"), head->font.name);
     EXPECT_EQ(60, head->font.height);
     EXPECT_EQ(c.headingTop, head->to.y());
     EXPECT_EQ(Div(c.width - head->box.width(), 2), head->to.x());
-    const CanvasOperation* foot = FindTextOp(ops, printFooterText);
+    const CanvasOperation* foot = FindTextOp(ops, texts::kPrintFooterText);
     ASSERT_NE(nullptr, foot);
     EXPECT_EQ(QStringLiteral("Ariel"), foot->font.name);
     EXPECT_EQ(36, foot->font.height);
@@ -159,7 +160,7 @@ TEST_F(PrintChartTest, PageLayoutTable) {
 }
 
 TEST_F(PrintChartTest, AfterPrintingTheWindowStaysInRadixWithTheClockStopped) {
-  f_.program.chartView = kDecanView;
+  f_.state.chartView = kDecanView;
   f_.window.viewButton = QStringLiteral("Radix");
   FakePrinter printer(4800, 6800);
   bool printingDuringPrompt = false;
@@ -167,23 +168,23 @@ TEST_F(PrintChartTest, AfterPrintingTheWindowStaysInRadixWithTheClockStopped) {
     EXPECT_EQ(QStringLiteral("Nyomtatás"), request.caption);
     EXPECT_EQ(QStringLiteral("Kérek egy megnevezést:"), request.prompt);
     EXPECT_EQ(QString(), request.defaultText);
-    printingDuringPrompt = f_.program.printing;
+    printingDuringPrompt = f_.state.printing;
     return std::optional<QString>(QStringLiteral("   "));
   };
   f_.state.paintSuppressed = true;
-  PrintChart(f_.program, f_.state, f_.window, printer);
+  PrintChart(f_.state, f_.window, printer);
 
   EXPECT_TRUE(printingDuringPrompt);
   EXPECT_EQ(1, printer.ended);
   EXPECT_NE(nullptr, FindTextOp(printer.canvas.Operations(),
-                                MakePrintHeading(QStringLiteral("   "), f_.program.chart)));
-  EXPECT_EQ(kRadixView, f_.program.chartView);
+                                MakePrintHeading(QStringLiteral("   "), f_.state.chart)));
+  EXPECT_EQ(kRadixView, f_.state.chartView);
   EXPECT_EQ(QStringLiteral("Mundán"), f_.window.viewButton);
   EXPECT_EQ(QStringLiteral("Radix"), f_.window.panels[kKindPanel]);
   EXPECT_EQ(QStringLiteral("   "), f_.window.panels[kNamePanel]);
   EXPECT_EQ(QStringLiteral("Most"), f_.window.clockButton);
   EXPECT_FALSE(f_.state.clockRunning);
-  EXPECT_FALSE(f_.program.printing);
+  EXPECT_FALSE(f_.state.printing);
   EXPECT_FALSE(f_.state.paintSuppressed);
   // The screen redrawn at once, in the screen layout.
   EXPECT_EQ(std::vector<bool>{false}, f_.window.printingAtDraw);
@@ -191,19 +192,19 @@ TEST_F(PrintChartTest, AfterPrintingTheWindowStaysInRadixWithTheClockStopped) {
 }
 
 TEST_F(PrintChartTest, CancelPrintsNothingAndRestoresTheScreen) {
-  f_.program.chartView = kMundaneView;
+  f_.state.chartView = kMundaneView;
   f_.window.viewButton = QStringLiteral("Dekád");
   f_.window.panels[kKindPanel] = QStringLiteral("Mundán");
   FakePrinter printer(4800, 6800);
-  PrintChart(f_.program, f_.state, f_.window, printer);  // no answer: cancelled
+  PrintChart(f_.state, f_.window, printer);  // no answer: cancelled
   EXPECT_EQ(1u, responder_.inputs.size());
   EXPECT_EQ(0, printer.begun);
-  EXPECT_EQ(kMundaneView, f_.program.chartView);
+  EXPECT_EQ(kMundaneView, f_.state.chartView);
   EXPECT_EQ(QStringLiteral("Dekád"), f_.window.viewButton);
   EXPECT_EQ(QStringLiteral("Mundán"), f_.window.panels[kKindPanel]);
   EXPECT_EQ(QStringLiteral("Most"), f_.window.clockButton);
   EXPECT_FALSE(f_.state.clockRunning);
-  EXPECT_FALSE(f_.program.printing);
+  EXPECT_FALSE(f_.state.printing);
   EXPECT_EQ(std::vector<bool>{false}, f_.window.printingAtDraw);
   EXPECT_TRUE(responder_.messages.empty());
 }
@@ -220,8 +221,8 @@ TEST_F(PrintChartTest, APrinterFailureLeavesTheScreenClean) {
     responder.inputAnswers = {QStringLiteral("Teszt")};
     f.state.paintSuppressed = true;
 
-    EXPECT_FALSE(platform::RunGuarded([&] { PrintChart(f.program, f.state, f.window, printer); }));
-    EXPECT_FALSE(f.program.printing) << failAt;
+    EXPECT_FALSE(platform::RunGuarded([&] { PrintChart(f.state, f.window, printer); }));
+    EXPECT_FALSE(f.state.printing) << failAt;
     EXPECT_FALSE(f.state.paintSuppressed) << failAt;
     EXPECT_FALSE(printer.open) << failAt;
     EXPECT_EQ(failAt == "begin" ? 0 : 1, printer.aborted) << failAt;
@@ -236,10 +237,10 @@ TEST_F(PrintChartTest, RealPrinterThatCannotStartItsJob) {
   printer.SetPdfOutputPath(QStringLiteral("/nonexistent-folder/kelmora/x.pdf"));
   PlatformPrintTarget target(printer);
   responder_.inputAnswers = {QStringLiteral("Teszt")};
-  EXPECT_FALSE(platform::RunGuarded([&] { PrintChart(f_.program, f_.state, f_.window, target); }));
+  EXPECT_FALSE(platform::RunGuarded([&] { PrintChart(f_.state, f_.window, target); }));
   printer.SetPdfOutputPath(QString());
   EXPECT_FALSE(printer.Printing());
-  EXPECT_FALSE(f_.program.printing);
+  EXPECT_FALSE(f_.state.printing);
   EXPECT_EQ(1u, f_.window.printingAtDraw.size());
   EXPECT_EQ(1u, responder_.messages.size());
   EXPECT_TRUE(responder_.printedFiles.empty());
@@ -256,9 +257,9 @@ QString RunTool(const QString& program, const QStringList& arguments) {
 // KELMORA_RENDER_DIR set the PDF is kept there to look at.
 TEST_F(PrintChartTest, OnePageToAPdf) {
   platform::RegisterFontFolder(QCoreApplication::applicationDirPath() + "/drives/C/WINDOWS/Fonts");
-  f_.program.chart.chartTime = {1990, 5, 15, 14, 30, 0};
-  test::CastChart(f_.program, f_.rulers);
-  ComputeScreenGeometry(f_.program.geometry, f_.program.shown.shownHouseCusps[1], 987, 663);
+  f_.state.chart.chartTime = {1990, 5, 15, 14, 30, 0};
+  test::CastChart(f_.state);
+  ComputeScreenGeometry(f_.state.geometry, f_.state.shown.shownHouseCusps[1], 987, 663);
 
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
@@ -270,13 +271,13 @@ TEST_F(PrintChartTest, OnePageToAPdf) {
   printer.SetPdfOutputPath(path);
   PlatformPrintTarget target(printer);
   responder_.inputAnswers = {QStringLiteral("Próba Éva")};
-  PrintChart(f_.program, f_.state, f_.window, target);
+  PrintChart(f_.state, f_.window, target);
   printer.SetPdfOutputPath(QString());
 
   ASSERT_TRUE(QFile::exists(path));
   EXPECT_EQ(std::vector<QString>{path}, responder_.printedFiles);
   EXPECT_TRUE(responder_.messages.empty());
-  EXPECT_FALSE(f_.program.printing);
+  EXPECT_FALSE(f_.state.printing);
 
   const QString info = RunTool(QStringLiteral("pdfinfo"), {path});
   EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))))
@@ -288,7 +289,7 @@ TEST_F(PrintChartTest, OnePageToAPdf) {
   EXPECT_TRUE(text.contains(QStringLiteral("14:30:00"))) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("Budapest,"))) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("ARMC:"))) << text.toStdString();
-  EXPECT_TRUE(text.contains(printFooterText)) << text.toStdString();
+  EXPECT_TRUE(text.contains(texts::kPrintFooterText)) << text.toStdString();
 }
 
 TEST_F(PrintChartTest, PrinterSetUpStopsTheClockOnly) {

@@ -1,6 +1,7 @@
 #include "tick_test_support.h"
 
-#include "recompute.h"
+#include "chart_refresh.h"
+#include "main_window_texts.h"
 #include "status_display.h"
 
 namespace kelmora::test {
@@ -36,18 +37,29 @@ void FakeChartWindow::RepaintNow() {
   log.push_back(QStringLiteral("repaint"));
 }
 
-void FakeChartWindow::RefreshChartFromCusps(RefreshOptions options) {
+void FakeChartWindow::RefreshChart(const RefreshOptions& options) {
   refreshes.push_back({options, state_.recalcPending, state_.mundaneSearchDone, state_.clockTicks,
-                       program_.chart.chartTime});
+                       state_.chart.chartTime});
   log.push_back(QStringLiteral("refresh"));
-  RunRecomputeSteps(program_.chart, program_.shown, kHouseCuspStep, kPlanetHouseStep);
-  BuildDecanLists(program_.shown, program_.decans);
+  ChartState& chart = state_.chart;
+  if (options.start == RefreshStart::kDayNumber) {
+    RunChartTimeSteps(chart, options.writeDateBack);
+    if (options.showInStatusBar) {
+      const ChartStatusTexts panelTexts =
+          MakeChartStatusTexts(chart.chartTime, texts::kZoneTime, false, chart);
+      SetPanelText(kDateTimePanel, panelTexts.dateTime);
+      SetPanelText(kPlacePanel, panelTexts.place);
+      SetPanelText(kCoordinatesPanel, panelTexts.coordinates);
+      SetPanelText(kArmcPanel, panelTexts.armc);
+    }
+  }
+  RunChartSteps(state_, options.start, options.texts, options.houseLatitude);
   if (duringRefresh) duringRefresh();
   state_.paintSuppressed = false;
 }
 
 void FakeChartWindow::DrawChartNow() {
-  printingAtDraw.push_back(program_.printing);
+  printingAtDraw.push_back(state_.printing);
   log.push_back(QStringLiteral("draw"));
 }
 
@@ -60,12 +72,14 @@ std::vector<QString> FakeChartWindow::PanelWrites() const {
 }
 
 TickFixture::TickFixture(const ClockTime& moment) {
-  banner.marqueeTicks = 400;
-  program.chart.chartPlaceName = "Budapest";
-  program.chart.chartTime = moment;
-  program.chart.radixTime = moment;
+  state.clockRunning = true;
+  state.banner.marqueeTicks = 400;
+  state.timeStandardLabel = texts::kZoneTime;
+  state.chart.chartPlaceName = "Budapest";
+  state.chart.chartTime = moment;
+  state.chart.radixTime = moment;
   state.stoppedChartTime = moment;
-  CastChart(program, rulers);
+  CastChart(state);
   const std::array<StatusPanelDesign, 7> designs = StatusPanelDesigns();
   for (size_t i = 0; i < designs.size(); ++i) window.panels[i] = designs[i].text;
   window.panels[kKindPanel] = QStringLiteral("Radix");
@@ -78,12 +92,9 @@ std::function<QDateTime()> FixedClock(int year, int month, int day, int hour, in
   return [moment] { return moment; };
 }
 
-void CastChart(ProgramState& program, RulerState& rulers) {
-  RunRecomputeSteps(program.chart, program.shown, kDayNumberStep, kConjunctionStep);
-  PrepareRulership(program.chart, program.shown, rulers);
-  RunRecomputeSteps(program.chart, program.shown, kAspectDirectionStep, kPlanetHouseStep);
-  BuildRulerSentences(program.chart, program.shown, rulers);
-  BuildDecanLists(program.shown, program.decans);
+void CastChart(ProgramState& state) {
+  RunChartTimeSteps(state.chart, false);
+  RunChartSteps(state, RefreshStart::kHouseCusps, RefreshTexts::kWhole);
 }
 
 }  // namespace kelmora::test

@@ -1,7 +1,9 @@
 #pragma once
 // A main window stand-in for the timer, command and printing tests: it keeps
 // the caption, panels, memo and button captions, logs every call in order,
-// and its chart refresh runs the real engine from the house cusps on.
+// and its chart refresh runs the real computations of the window's refresh
+// (chart time steps, status texts, engine steps with the ruler texts and
+// decans), drawing nothing.
 
 #include <QDateTime>
 #include <QString>
@@ -9,13 +11,8 @@
 #include <functional>
 #include <vector>
 
-#include "banner.h"
 #include "chart_window_port.h"
-#include "clock_text.h"
-#include "main_window_state.h"
-#include "marquee.h"
 #include "program_state.h"
-#include "ruler_state.h"
 #include "timer_tick.h"
 
 namespace kelmora::test {
@@ -31,8 +28,7 @@ struct RefreshCall {
 
 class FakeChartWindow : public ChartWindowPort {
  public:
-  FakeChartWindow(ProgramState& program, MainWindowState& state)
-      : program_(program), state_(state) {}
+  explicit FakeChartWindow(ProgramState& state) : state_(state) {}
 
   void SetCaption(const QString& caption) override;
   QString PanelText(int panel) const override { return panels.at(panel); }
@@ -41,7 +37,7 @@ class FakeChartWindow : public ChartWindowPort {
   void SetClockButtonCaption(const QString& caption) override;
   void SetViewButtonCaption(const QString& caption) override;
   void RepaintNow() override;
-  void RefreshChartFromCusps(RefreshOptions options) override;
+  void RefreshChart(const RefreshOptions& options) override;
   void DrawChartNow() override;
 
   QString caption;
@@ -57,7 +53,8 @@ class FakeChartWindow : public ChartWindowPort {
   std::vector<bool> paintFlagAtRepaint;
   std::vector<bool> printingAtDraw;
   int captionChanges = 0;
-  // Runs inside a refresh after the engine, before the paint flag clears.
+  // Runs inside a refresh after the computations, before the paint flag
+  // clears.
   std::function<void()> duringRefresh;
 
   // Log entries that name a panel, in order ("panel 3", ...).
@@ -65,26 +62,20 @@ class FakeChartWindow : public ChartWindowPort {
   void ClearLog() { log.clear(); }
 
  private:
-  ProgramState& program_;
-  MainWindowState& state_;
+  ProgramState& state_;
 };
 
 // The main window's start-up state around a fake window: clock running,
 // view 1, the tick counters as the creation handler leaves them, Budapest
-// at `moment`, recomputed and with ruler texts.
+// at `moment`, cast with its ruler texts.
 struct TickFixture {
   explicit TickFixture(const ClockTime& moment = {2026, 3, 7, 9, 5, 2});
 
   void Tick() { RunTimerTick(tick); }
 
-  ProgramState program;
-  MainWindowState state;
-  BannerState banner;
-  RulerState rulers;
-  MarqueeState marquee;
-  ClockTextState clockText;
-  FakeChartWindow window{program, state};
-  TimerTickContext tick{program, state, banner, rulers, marquee, clockText, window, {}, false};
+  ProgramState state;
+  FakeChartWindow window{state};
+  TimerTickContext tick{state, window, {}, false};
 };
 
 // A clock source fixed at this local moment.
@@ -93,6 +84,6 @@ std::function<QDateTime()> FixedClock(int year, int month, int day, int hour, in
 
 // The engine and ruler texts of a full refresh from the date on, as the
 // start-up or a chart command leaves them.
-void CastChart(ProgramState& program, RulerState& rulers);
+void CastChart(ProgramState& state);
 
 }  // namespace kelmora::test

@@ -32,7 +32,8 @@ TEST(TimerTickTest, RunningClockRefreshesOnTick251AndEvery251Ticks) {
   EXPECT_EQ((std::vector<int>{251, 502, 753}), refreshTicks);
   EXPECT_EQ(0, f.state.clockTicks);
   // The tick's refresh: every ruler text, the window invalidated.
-  EXPECT_TRUE(f.window.refreshes[0].options.rulerTexts);
+  EXPECT_EQ(RefreshStart::kHouseCusps, f.window.refreshes[0].options.start);
+  EXPECT_EQ(RefreshTexts::kWhole, f.window.refreshes[0].options.texts);
   EXPECT_TRUE(f.window.refreshes[0].options.invalidate);
   EXPECT_EQ(251, f.window.refreshes[0].clockTicks);  // reset only after the refresh
 }
@@ -43,11 +44,11 @@ TEST(TimerTickTest, StoppedClockTicksOnlyScroll) {
   f.state.clockTicks = 251;
   f.window.panels[kDateTimePanel] = QStringLiteral("1990.05.15. 14:30:00 ZN");
   f.window.memo = QStringLiteral("jegyzet");
-  const ClockTime before = f.program.chart.chartTime;
+  const ClockTime before = f.state.chart.chartTime;
   for (int i = 0; i < 10; ++i) f.Tick();
   EXPECT_TRUE(f.window.refreshes.empty());
   EXPECT_EQ(251, f.state.clockTicks);
-  EXPECT_EQ(before, f.program.chart.chartTime);
+  EXPECT_EQ(before, f.state.chart.chartTime);
   EXPECT_EQ(QStringLiteral("jegyzet"), f.window.memo);
   // Only the caption was written (the short panels stand still).
   for (const QString& entry : f.window.log) EXPECT_EQ(QStringLiteral("caption"), entry);
@@ -89,8 +90,8 @@ TEST(TimerTickTest, ARequestIsServedOnceByTheNextTickAndClearedBeforeTheRefresh)
 TEST(TimerTickTest, FirstTickAfterTheClockButtonStartsTheClockRefreshesAtOnce) {
   ClockScope clock(FixedClock(2026, 3, 7, 9, 5, 2));
   TickFixture f({1990, 5, 15, 14, 30, 0});
-  PressClockButton(f.program, f.state, f.window);  // stops
-  PressClockButton(f.program, f.state, f.window);  // starts
+  PressClockButton(f.state, f.window);  // stops
+  PressClockButton(f.state, f.window);  // starts
   ASSERT_TRUE(f.state.clockRunning);
   const size_t before = f.window.refreshes.size();
   f.Tick();
@@ -137,8 +138,8 @@ TEST(TimerTickTest, HalfPastMidnightInWinterCountsTheUtDayBefore) {
   TickFixture f;
   f.Tick();
   int32_t year = 2026, month = 1, day = 10;
-  EXPECT_EQ(DayNumberOfDate(year, month, day) - 1, f.program.chart.chartDayNumber);
-  EXPECT_EQ((ClockTime{2026, 1, 10, 0, 30, 0}), f.program.chart.chartTime);
+  EXPECT_EQ(DayNumberOfDate(year, month, day) - 1, f.state.chart.chartDayNumber);
+  EXPECT_EQ((ClockTime{2026, 1, 10, 0, 30, 0}), f.state.chart.chartTime);
   EXPECT_EQ(QStringLiteral("2026.01.10. 00:30:00 ZN"), f.window.panels[kDateTimePanel]);
 }
 
@@ -146,7 +147,7 @@ TEST(TimerTickTest, ClockPastTheTableIsClampedTo2078) {
   ClockScope clock(FixedClock(2080, 6, 1, 12, 0, 0));
   TickFixture f;
   f.Tick();
-  EXPECT_EQ(2078, f.program.chart.chartTime.year);
+  EXPECT_EQ(2078, f.state.chart.chartTime.year);
   EXPECT_TRUE(f.window.panels[kDateTimePanel].startsWith(QStringLiteral("2078.")));
 }
 

@@ -27,27 +27,33 @@ TEST(ClockButtonTest, FirstPressStopsAtTheStartUpMomentSecondStartsThirdStopsAga
   f.state.chartNote = QStringLiteral("jegyzet");
   f.state.radixNote = QStringLiteral("régi jegyzet");
   for (int i = 0; i < 3; ++i) f.Tick();  // the clock moves chartTime on
-  ASSERT_EQ((ClockTime{2026, 3, 7, 9, 5, 2}), f.program.chart.chartTime);
+  ASSERT_EQ((ClockTime{2026, 3, 7, 9, 5, 2}), f.state.chart.chartTime);
   f.window.ClearLog();
 
-  PressClockButton(f.program, f.state, f.window);
+  PressClockButton(f.state, f.window);
   EXPECT_FALSE(f.state.clockRunning);
   EXPECT_EQ(251, f.state.clockTicks);
   EXPECT_EQ(QStringLiteral("Most"), f.window.clockButton);
   EXPECT_EQ(QString(), f.window.panels[kNamePanel]);  // no chart entered yet
   EXPECT_EQ(QStringLiteral("régi jegyzet"), f.window.memo);
-  EXPECT_EQ((ClockTime{2026, 3, 7, 8, 0, 0}), f.program.chart.chartTime);
+  EXPECT_EQ((ClockTime{2026, 3, 7, 8, 0, 0}), f.state.chart.chartTime);
   EXPECT_EQ(QStringLiteral("2026.03.07. 08:00:00 ZN"), f.window.panels[kDateTimePanel]);
-  EXPECT_EQ((std::vector<QString>{"repaint", "clock button", "panel 2", "memo", "panel 3",
-                                  "panel 4", "panel 5", "panel 1", "refresh"}),
+  EXPECT_EQ((std::vector<QString>{"repaint", "clock button", "panel 2", "memo", "refresh",
+                                  "panel 3", "panel 4", "panel 5", "panel 1"}),
             f.window.log);
   ASSERT_EQ(1u, f.window.refreshes.size());
-  EXPECT_TRUE(f.window.refreshes[0].options.rulerTexts);
-  EXPECT_TRUE(f.window.refreshes[0].options.invalidate);
+  // The clock form: the date normalised, the status panels, every text, the
+  // window invalidated.
+  const RefreshOptions& form = f.window.refreshes[0].options;
+  EXPECT_EQ(RefreshStart::kDayNumber, form.start);
+  EXPECT_TRUE(form.writeDateBack);
+  EXPECT_TRUE(form.showInStatusBar);
+  EXPECT_EQ(RefreshTexts::kWhole, form.texts);
+  EXPECT_TRUE(form.invalidate);
   EXPECT_FALSE(f.state.paintSuppressed);
-  const double sunAtStop = f.program.shown.shownPlanetLongitudes[1];
+  const double sunAtStop = f.state.shown.shownPlanetLongitudes[1];
 
-  PressClockButton(f.program, f.state, f.window);
+  PressClockButton(f.state, f.window);
   EXPECT_TRUE(f.state.clockRunning);
   EXPECT_EQ(QStringLiteral("Vissza"), f.window.clockButton);
   EXPECT_EQ(QStringLiteral("Most"), f.window.panels[kNamePanel]);
@@ -55,33 +61,33 @@ TEST(ClockButtonTest, FirstPressStopsAtTheStartUpMomentSecondStartsThirdStopsAga
   EXPECT_EQ(1u, f.window.refreshes.size());  // nothing recomputed
 
   f.Tick();
-  PressClockButton(f.program, f.state, f.window);
-  EXPECT_EQ((ClockTime{2026, 3, 7, 8, 0, 0}), f.program.chart.chartTime);
-  EXPECT_EQ(sunAtStop, f.program.shown.shownPlanetLongitudes[1]);
+  PressClockButton(f.state, f.window);
+  EXPECT_EQ((ClockTime{2026, 3, 7, 8, 0, 0}), f.state.chart.chartTime);
+  EXPECT_EQ(sunAtStop, f.state.shown.shownPlanetLongitudes[1]);
   EXPECT_EQ(QStringLiteral("jegyzet"), f.window.memo);
 }
 
 TEST(ClockButtonTest, ReturnFromADerivedChartAlwaysStopsAtTheRadix) {
   for (const bool running : {true, false}) {
     TickFixture f({2001, 6, 1, 12, 0, 0});
-    f.program.chart.radixTime = {1975, 3, 7, 8, 5, 9};
+    f.state.chart.radixTime = {1975, 3, 7, 8, 5, 9};
     f.state.previousPlaceName = "Szeged";
-    f.program.chart.chartPlaceName = "Debrecen";  // the derived chart's place
+    f.state.chart.chartPlaceName = "Debrecen";  // the derived chart's place
     f.state.derivedChartShown = true;
     f.state.clockRunning = running;
-    f.program.chartView = kDecanView;
+    f.state.chartView = kDecanView;
     f.window.panels[kKindPanel] = QStringLiteral("Szolár");
 
-    PressClockButton(f.program, f.state, f.window);
+    PressClockButton(f.state, f.window);
     EXPECT_FALSE(f.state.clockRunning);
     EXPECT_FALSE(f.state.derivedChartShown);
     EXPECT_EQ(QStringLiteral("Radix"), f.window.panels[kKindPanel]);
     EXPECT_EQ(QStringLiteral("Most"), f.window.clockButton);
     EXPECT_EQ((ClockTime{1975, 3, 7, 8, 5, 9}), f.state.stoppedChartTime);
-    EXPECT_EQ((ClockTime{1975, 3, 7, 8, 5, 9}), f.program.chart.chartTime);
-    EXPECT_EQ("Szeged", f.program.chart.chartPlaceName);
+    EXPECT_EQ((ClockTime{1975, 3, 7, 8, 5, 9}), f.state.chart.chartTime);
+    EXPECT_EQ("Szeged", f.state.chart.chartPlaceName);
     EXPECT_EQ(QStringLiteral("Szeged"), f.window.panels[kPlacePanel]);
-    EXPECT_EQ(kDecanView, f.program.chartView);
+    EXPECT_EQ(kDecanView, f.state.chartView);
     EXPECT_EQ(1u, f.window.refreshes.size());
   }
 }
@@ -101,19 +107,19 @@ TEST(ClockButtonTest, StoppedDateIsNormalisedOnlyInTheChart) {
   for (const Case& c : cases) {
     TickFixture f;
     f.state.stoppedChartTime = c.stopped;
-    PressClockButton(f.program, f.state, f.window);
-    EXPECT_EQ(c.shown, f.program.chart.chartTime) << c.stopped.year;
+    PressClockButton(f.state, f.window);
+    EXPECT_EQ(c.shown, f.state.chart.chartTime) << c.stopped.year;
     EXPECT_EQ(c.stopped, f.state.stoppedChartTime);
   }
 }
 
 TEST(ClockButtonTest, UnknownPlaceIsCastForBudapestButKeepsItsName) {
   TickFixture f;
-  f.program.chart.chartPlaceName = "Sehollakalva";
-  f.program.chart.chartLongitude = -3600;
-  PressClockButton(f.program, f.state, f.window);
-  EXPECT_EQ(68640, f.program.chart.chartLongitude);
-  EXPECT_EQ(171000, f.program.chart.chartLatitude);
+  f.state.chart.chartPlaceName = "Sehollakalva";
+  f.state.chart.chartLongitude = -3600;
+  PressClockButton(f.state, f.window);
+  EXPECT_EQ(68640, f.state.chart.chartLongitude);
+  EXPECT_EQ(171000, f.state.chart.chartLatitude);
   EXPECT_EQ(QStringLiteral("Sehollakalva"), f.window.panels[kPlacePanel]);
   EXPECT_EQ(QStringLiteral("19°4'K  47°30'É"), f.window.panels[kCoordinatesPanel]);
 }
@@ -138,11 +144,11 @@ TEST(ViewCommandTest, NamesCaptionsAndRefreshFormOfEachCommand) {
   };
   for (const Case& c : cases) {
     TickFixture f;
-    f.program.chartView = c.before;
+    f.state.chartView = c.before;
     f.window.panels[kNamePanel] = QStringLiteral("Most");
     const auto panelsBefore = f.window.panels;
-    RunViewCommand(c.command, f.program, f.state, f.window);
-    EXPECT_EQ(c.after, f.program.chartView);
+    RunViewCommand(c.command, f.state, f.window);
+    EXPECT_EQ(c.after, f.state.chartView);
     EXPECT_EQ(QString::fromUtf8(c.button), f.window.viewButton);
     EXPECT_EQ(QString::fromUtf8(c.panel), f.window.panels[kKindPanel]);
     for (int p = 1; p <= 5; ++p) EXPECT_EQ(panelsBefore[p], f.window.panels[p]);
@@ -154,8 +160,12 @@ TEST(ViewCommandTest, NamesCaptionsAndRefreshFormOfEachCommand) {
         (std::vector<QString>{"view button", "panel 0", "repaint", "clock button", "refresh"}),
         f.window.log);
     ASSERT_EQ(1u, f.window.refreshes.size());
-    EXPECT_EQ(c.rulerTexts, f.window.refreshes[0].options.rulerTexts);
-    EXPECT_FALSE(f.window.refreshes[0].options.invalidate);
+    const RefreshOptions& form = f.window.refreshes[0].options;
+    EXPECT_EQ(RefreshStart::kDayNumber, form.start);
+    EXPECT_FALSE(form.writeDateBack);
+    EXPECT_FALSE(form.showInStatusBar);
+    EXPECT_EQ(c.rulerTexts ? RefreshTexts::kWhole : RefreshTexts::kDecansOnly, form.texts);
+    EXPECT_FALSE(form.invalidate);
     EXPECT_FALSE(f.state.paintSuppressed);
   }
 }
@@ -163,7 +173,7 @@ TEST(ViewCommandTest, NamesCaptionsAndRefreshFormOfEachCommand) {
 TEST(ViewCommandTest, DerivedChartKeepsTheClockButtonAtVissza) {
   TickFixture f;
   f.state.derivedChartShown = true;
-  RunViewCommand(ViewCommand::kMundan, f.program, f.state, f.window);
+  RunViewCommand(ViewCommand::kMundan, f.state, f.window);
   EXPECT_EQ(QStringLiteral("Vissza"), f.window.clockButton);
   EXPECT_TRUE(f.state.derivedChartShown);
 }
@@ -175,25 +185,25 @@ TEST(ViewCommandTest, HalfPastMidnightChartShowsTheSameChartAfterEveryCommand) {
   int32_t year = 2001, month = 1, day = 15;
   const int32_t utDay = DayNumberOfDate(year, month, day) - 1;
 
-  PressClockButton(f.program, f.state, f.window);  // stop at the moment
-  const auto longitudes = f.program.shown.shownPlanetLongitudes;
-  const auto cusps = f.program.shown.shownHouseCusps;
-  EXPECT_EQ(utDay, f.program.chart.chartDayNumber);
+  PressClockButton(f.state, f.window);  // stop at the moment
+  const auto longitudes = f.state.shown.shownPlanetLongitudes;
+  const auto cusps = f.state.shown.shownHouseCusps;
+  EXPECT_EQ(utDay, f.state.chart.chartDayNumber);
   EXPECT_EQ(QStringLiteral("2001.01.15. 00:30:00 ZN"), f.window.panels[kDateTimePanel]);
 
   for (const ViewCommand command :
        {ViewCommand::kNext, ViewCommand::kNext, ViewCommand::kMundan, ViewCommand::kDekad,
         ViewCommand::kHorizont, ViewCommand::kHorizont, ViewCommand::kNext}) {
-    RunViewCommand(command, f.program, f.state, f.window);
-    EXPECT_EQ(utDay, f.program.chart.chartDayNumber);
-    EXPECT_EQ((ClockTime{2001, 1, 15, 0, 30, 0}), f.program.chart.chartTime);
-    EXPECT_TRUE(Same(longitudes, f.program.shown.shownPlanetLongitudes));
-    EXPECT_TRUE(Same(cusps, f.program.shown.shownHouseCusps));
+    RunViewCommand(command, f.state, f.window);
+    EXPECT_EQ(utDay, f.state.chart.chartDayNumber);
+    EXPECT_EQ((ClockTime{2001, 1, 15, 0, 30, 0}), f.state.chart.chartTime);
+    EXPECT_TRUE(Same(longitudes, f.state.shown.shownPlanetLongitudes));
+    EXPECT_TRUE(Same(cusps, f.state.shown.shownHouseCusps));
   }
   // And the clock button once more.
-  PressClockButton(f.program, f.state, f.window);
-  PressClockButton(f.program, f.state, f.window);
-  EXPECT_TRUE(Same(longitudes, f.program.shown.shownPlanetLongitudes));
+  PressClockButton(f.state, f.window);
+  PressClockButton(f.state, f.window);
+  EXPECT_TRUE(Same(longitudes, f.state.shown.shownPlanetLongitudes));
 }
 
 }  // namespace

@@ -1,0 +1,43 @@
+#include "chart_refresh.h"
+
+#include "recompute.h"
+
+namespace kelmora {
+
+void RunChartTimeSteps(ChartState& chart, bool writeDateBack) {
+  // The stored day number is the UT day of the last refresh, never a start.
+  RunDayNumberStep(chart);
+  if (writeDateBack) RunDateStep(chart);
+  RunDaylightSavingStep(chart);
+  RunPlaceStep(chart);
+  RunSiderealTimeStep(chart);
+}
+
+void RunChartSteps(ProgramState& state, RefreshStart start, RefreshTexts texts,
+                   std::optional<int32_t> houseLatitude) {
+  ChartState& chart = state.chart;
+  ShownChart& shown = state.shown;
+  const bool whole = texts == RefreshTexts::kWhole;
+
+  if (start != RefreshStart::kSeparations) {
+    if (houseLatitude) {
+      const int32_t own = chart.chartLatitude;
+      chart.chartLatitude = *houseLatitude;
+      RunHouseCuspStep(chart, shown);
+      chart.chartLatitude = own;
+    } else {
+      RunHouseCuspStep(chart, shown);
+    }
+    RunPlanetPositionStep(chart, shown);
+  }
+  RunSeparationStep(chart, shown);
+  RunAspectStep(chart, shown);
+  RunConjunctionStep(chart, shown);
+  if (whole) PrepareRulership(chart, shown, state.rulers);
+  RunAspectDirectionStep(chart, shown);
+  RunPlanetHouseStep(chart, shown);
+  if (whole) BuildRulerSentences(chart, shown, state.rulers);
+  BuildDecanLists(shown, state.decans);
+}
+
+}  // namespace kelmora
