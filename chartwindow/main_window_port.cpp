@@ -1,0 +1,34 @@
+#include "main_window_port.h"
+
+#include "main_window.h"
+
+namespace kelmora {
+
+void MainWindowPort::SetCaption(const QString& caption) { form_.SetCaption(caption); }
+
+QString MainWindowPort::PanelText(int panel) const { return form_.StatusBar1->PanelText(panel); }
+
+void MainWindowPort::SetPanelText(int panel, const QString& text) {
+  form_.StatusBar1->SetPanelText(panel, text);
+}
+
+void MainWindowPort::SetMemoText(const QString& text) { form_.Memo1->SetText(text); }
+
+void MainWindowPort::SetClockButtonCaption(const QString& caption) {
+  form_.PanelButton2_Most->SetCaption(caption);
+}
+
+void MainWindowPort::SetViewButtonCaption(const QString& caption) {
+  form_.PanelButton3_Valt->SetCaption(caption);
+}
+
+void MainWindowPort::RepaintNow() { form_.Refresh(); }
+
+void MainWindowPort::RefreshChart(const RefreshOptions& options) { form_.RefreshChart(options); }
+
+void MainWindowPort::DrawChartNow() {
+  form_.ComputeWheelGeometry();
+  form_.DrawChartOnWindow();
+}
+
+}  // namespace kelmora
