@@ -16,9 +16,6 @@ namespace platform {
 class Printer;
 }
 
-// The footer line of every printed chart.
-inline const QString printFooterText = QStringLiteral("Készült a Kelmora asztrológiai programmal");
-
 // The printer as printing uses it; PlatformPrintTarget is the program's.
 class PrintTarget {
  public:
@@ -62,11 +59,12 @@ int32_t PrintFooterTop(int32_t pageHeight);
 // Nyomtat1Click. Stops the clock (button "Most") and asks the title
 // ("Nyomtatás", "Kérek egy megnevezést:"); an empty title prints nothing.
 // Otherwise: view Radix ("Vált" button "Mundán", panel 0 "Radix", panel 2
-// the title), the page layout, one page with the wheels, the heading
-// ("Ariel", 60) centred at 3% of the height and the footer ("Ariel", 36)
-// centred at 95% (texts::kPrintFooterText). On every path, a failure included, printing ends with
-// the printing flag and the paint flag clear and the chart drawn on the screen at once; a failing
-// job is abandoned and its error passed on to the caller, whose handler shows it.
+// the title), one page of the open job laid out by its size, with the wheels,
+// the heading ("Ariel", 60) centred at 3% of the height and the footer
+// texts::kPrintFooterText ("Ariel", 36) centred at 95%. On every path, a
+// failure included, printing ends with the printing flag and the paint flag
+// clear and the chart drawn on the screen at once; a failing job is
+// abandoned and its error passed on to the caller, whose handler shows it.
 void PrintChart(ProgramState& state, ChartWindowPort& window, PrintTarget& printer);
 
 // Nyomtato_beallitas1Click: stops the clock (button "Most") and shows the
