@@ -48,22 +48,30 @@ QString Printer::DefaultPdfPath() {
 
 void Printer::PreparePdf(const QString& path) {
   printer_->setOutputFormat(QPrinter::PdfFormat);
-  printer_->setOutputFileName(path);
+  // An empty name would put the printer back to its native format (and
+  // resolution), so the page size asked before a document would differ from
+  // the one inside it.
+  if (!path.isEmpty()) printer_->setOutputFileName(path);
   printer_->setResolution(kPdfDpi);
   printer_->setPageSize(QPageSize(QPageSize::A4));
 }
 
-int Printer::PageWidth() const {
-  if (PrintsToPdf() && printer_->outputFormat() != QPrinter::PdfFormat) {
+void Printer::EnsurePdfPage() const {
+  // With no printer installed QPrinter starts in PDF format already, but at
+  // its own resolution: set the PDF page up before anyone measures it.
+  if (PrintsToPdf() && !painter_ &&
+      (printer_->outputFormat() != QPrinter::PdfFormat || printer_->resolution() != kPdfDpi)) {
     const_cast<Printer*>(this)->PreparePdf(QString());
   }
+}
+
+int Printer::PageWidth() const {
+  EnsurePdfPage();
   return printer_->width();
 }
 
 int Printer::PageHeight() const {
-  if (PrintsToPdf() && printer_->outputFormat() != QPrinter::PdfFormat) {
-    const_cast<Printer*>(this)->PreparePdf(QString());
-  }
+  EnsurePdfPage();
   return printer_->height();
 }
 

@@ -67,6 +67,7 @@ class Printer {
 
  private:
   void PreparePdf(const QString& path);
+  void EnsurePdfPage() const;
   std::unique_ptr<QPrinter> printer_;
   std::unique_ptr<QPainter> painter_;
   PrinterCanvas canvas_;

@@ -32,11 +32,16 @@ TEST(PrinterTest, PrintsOnePageToAPdfFile) {
   Printer printer;
   printer.SetPdfOutputPath(path);
   EXPECT_TRUE(printer.PrintsToPdf());
-  EXPECT_GT(printer.PageWidth(), 1000);
-  EXPECT_GT(printer.PageHeight(), printer.PageWidth());
+  const int pageWidth = printer.PageWidth();
+  const int pageHeight = printer.PageHeight();
+  EXPECT_GT(pageWidth, 1000);
+  EXPECT_GT(pageHeight, pageWidth);
 
   printer.BeginDoc();
   EXPECT_TRUE(printer.Printing());
+  // The page a caller lays out before the document is the page it prints on.
+  EXPECT_EQ(printer.PageWidth(), pageWidth);
+  EXPECT_EQ(printer.PageHeight(), pageHeight);
   Canvas& canvas = printer.GetCanvas();
   canvas.font.name = QStringLiteral("Times New Roman");
   canvas.font.height = 60;
