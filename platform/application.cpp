@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include <QFont>
+#include <QLibraryInfo>
 
 #include "form.h"
 
@@ -20,6 +21,10 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   // places. The metric-compatible Arial stand-in is close to both.
   for (const char* face : {"MS Sans Serif", "Ariel"}) {
     QFont::insertSubstitutions(QString::fromLatin1(face), {QStringLiteral("Liberation Sans")});
+  }
+  if (qtTexts_.load(QStringLiteral("qtbase_hu"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    installTranslator(&qtTexts_);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QString>
+#include <QTranslator>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,11 @@ class Application : public QApplication {
  public:
   Application(int& argc, char** argv);
   bool notify(QObject* receiver, QEvent* event) override;
+
+ private:
+  // The program speaks Hungarian whatever the system's language: Qt's own
+  // texts (the dialogs' standard buttons) follow it.
+  QTranslator qtTexts_;
 };
 
 // The first form created with CreateForm; closing it ends the program.
