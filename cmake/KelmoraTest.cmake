@@ -1,13 +1,21 @@
-# kelmora_add_test(<name> SOURCES <files...> LIBS <targets...>)
+# kelmora_add_test(<name> [WINDOWS] SOURCES <files...> LIBS <targets...>)
 # One GoogleTest program registered with CTest. Every test runs on Qt's
-# offscreen platform, so no display is needed, window or not.
+# offscreen platform, so no display is needed, window or not. A WINDOWS
+# program gets the shared test main (the application object and the filled
+# tables) and the fixtures of tests/support/.
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
 function(kelmora_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  cmake_parse_arguments(ARG "WINDOWS" "" "SOURCES;LIBS" ${ARGN})
+  if(ARG_WINDOWS)
+    add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/window_test_main.cpp)
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} kelmora_platform kelmora_tables GTest::gtest)
+  else()
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  endif()
   # Listing the tests runs the program too, before any test property applies:
   # start it through env so that it never looks for a display either.
   set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR /usr/bin/env QT_QPA_PLATFORM=offscreen)

@@ -10,10 +10,10 @@
 namespace kelmora {
 namespace {
 
-class BannerTest : public TempDrivesTest {
+class BannerTest : public platform::TempDrivesTest {
  protected:
   void SetUp() override {
-    TempDrivesTest::SetUp();
+    platform::TempDrivesTest::SetUp();
     MakeFolder(QStringLiteral("C/Kelmora"));
     ASSERT_TRUE(platform::SetCurrentFolder(QStringLiteral("C:\\Kelmora")));
   }

@@ -10,7 +10,7 @@
 namespace kelmora {
 namespace {
 
-class FontProbeTest : public TempDrivesTest {
+class FontProbeTest : public platform::TempDrivesTest {
  protected:
   // The real listing, counted.
   FileLister Counting() {

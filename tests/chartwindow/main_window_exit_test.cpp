@@ -16,7 +16,7 @@
 namespace kelmora {
 namespace {
 
-class ProgramRunTest : public TempDrivesTest {};
+class ProgramRunTest : public platform::TempDrivesTest {};
 
 TEST_F(ProgramRunTest, NoKeepsTheProgramRunningAndYesEndsIt) {
   platform::ScriptedResponder responder;

@@ -111,17 +111,17 @@ bool DarkNear(const QImage& image, int x, int y) {
   return false;
 }
 
-class MainWindowTest : public TempDrivesTest {
+class MainWindowTest : public platform::TempDrivesTest {
  protected:
   void SetUp() override {
-    TempDrivesTest::SetUp();
+    platform::TempDrivesTest::SetUp();
     orbTable = defaultOrbTable;
     MakeFolder(QStringLiteral("C/Kelmora"));
     ASSERT_TRUE(platform::SetCurrentFolder(QStringLiteral("C:\\Kelmora")));
   }
   void TearDown() override {
     form_.reset();
-    TempDrivesTest::TearDown();
+    platform::TempDrivesTest::TearDown();
   }
 
   // Puts the bundled symbol font into the temporary drive C's font folder.

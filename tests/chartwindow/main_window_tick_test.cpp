@@ -35,10 +35,10 @@ bool AllWhite(const QImage& image) {
   return true;
 }
 
-class MainWindowTickTest : public TempDrivesTest {
+class MainWindowTickTest : public platform::TempDrivesTest {
  protected:
   void SetUp() override {
-    TempDrivesTest::SetUp();
+    platform::TempDrivesTest::SetUp();
     orbTable = defaultOrbTable;
     MakeFolder(QStringLiteral("C/Kelmora"));
     ASSERT_TRUE(platform::SetCurrentFolder(QStringLiteral("C:\\Kelmora")));
@@ -49,7 +49,7 @@ class MainWindowTickTest : public TempDrivesTest {
   }
   void TearDown() override {
     form_.reset();
-    TempDrivesTest::TearDown();
+    platform::TempDrivesTest::TearDown();
   }
   QString Panel(int panel) const { return form_->StatusBar1->PanelText(panel); }
 

@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "io_test_support.h"
+#include "temp_drives.h"
 #include "responder.h"
 #include "scripted_responder.h"
 #include "windows1250.h"

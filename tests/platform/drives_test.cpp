@@ -6,7 +6,7 @@
 #include <QStringList>
 
 #include "file_listing.h"
-#include "io_test_support.h"
+#include "temp_drives.h"
 #include "wildcard.h"
 
 namespace kelmora::platform {

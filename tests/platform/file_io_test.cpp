@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "io_error.h"
-#include "io_test_support.h"
+#include "temp_drives.h"
 #include "record_file.h"
 #include "text_file.h"
 

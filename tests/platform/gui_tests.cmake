@@ -1,7 +1,6 @@
 find_package(Qt6 REQUIRED COMPONENTS Test)
-kelmora_add_test(platform_gui_test
+kelmora_add_test(platform_gui_test WINDOWS
   SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/gui_test_main.cpp
     ${CMAKE_CURRENT_LIST_DIR}/canvas_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/controls_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/form_test.cpp

@@ -1,7 +1,6 @@
 # The file, code page, number-text and media half of the platform layer.
-kelmora_add_test(platform_io_test
+kelmora_add_test(platform_io_test WINDOWS
   SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/qt_test_environment.cpp
     ${CMAKE_CURRENT_LIST_DIR}/drives_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/windows1250_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/number_text_test.cpp

@@ -6,7 +6,7 @@
 #include <QtEndian>
 #include <cmath>
 
-#include "io_test_support.h"
+#include "temp_drives.h"
 #include "media_player_buttons.h"
 
 namespace kelmora::platform {

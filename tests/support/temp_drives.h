@@ -19,10 +19,15 @@ class TempDrivesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(temp_.isValid());
-    root_ = QDir(temp_.path()).canonicalPath() + QStringLiteral("/drives");
+    savedCurrent_ = QDir::currentPath();
+    NewDrivesRoot();
+  }
+  // Starts again with empty drives (for a table of cases in one test).
+  void NewDrivesRoot() {
+    root_ = QDir(temp_.path()).canonicalPath() + QStringLiteral("/drives") +
+            QString::number(rootCount_++);
     ASSERT_TRUE(QDir().mkpath(root_));
     SetDrivesRoot(root_);
-    savedCurrent_ = QDir::currentPath();
   }
   void TearDown() override {
     QDir::setCurrent(savedCurrent_);
@@ -48,6 +53,7 @@ class TempDrivesTest : public ::testing::Test {
   QTemporaryDir temp_;
   QString root_;
   QString savedCurrent_;
+  int rootCount_ = 0;
 };
 
 }  // namespace kelmora::platform
