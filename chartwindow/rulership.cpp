@@ -1,33 +1,9 @@
 #include "numeric.h"
 #include "ruler_state.h"
+#include "text_tables.h"
 
 namespace kelmora {
 namespace {
-
-// The house labels, padded to two characters ("VII" has three); entry n names
-// house n and, in the mundane sentences, sign n.
-const QString& HouseLabelPadded(int n) {
-  static const IndexedArray<QString, 0, 12> labels = {{
-      QStringLiteral(" 0"),
-      QStringLiteral(" I"),
-      QStringLiteral(" 2"),
-      QStringLiteral(" 3"),
-      QStringLiteral("IV"),
-      QStringLiteral(" 5"),
-      QStringLiteral(" 6"),
-      QStringLiteral("VII"),
-      QStringLiteral(" 8"),
-      QStringLiteral(" 9"),
-      QStringLiteral(" X"),
-      QStringLiteral("11"),
-      QStringLiteral("12"),
-  }};
-  return labels[n];
-}
-
-// The symbol-font letters of the bodies.
-constexpr IndexedArray<char, 1, kBodyCount> kPlanetGlyphLetters = {
-    {'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J'}};
 
 // The sign each body rules when its parity flag is 1 and when it is 0.
 constexpr IndexedArray<int32_t, 1, kBodyCount> kRulesWhenOdd = {{5, 4, 3, 7, 1, 9, 11, 11, 12, 8}};
@@ -45,10 +21,10 @@ int32_t SignOf(double longitude) {
 
 QString HouseSentence(int house, int32_t ruler, const QString& kind) {
   if (ruler == 0)
-    return QStringLiteral("Az ") + HouseLabelPadded(house) + kind +
+    return QStringLiteral("Az ") + houseLabelsPadded[house] + kind +
            QStringLiteral("háznak nincs ura. ");
-  return QStringLiteral("Az ") + HouseLabelPadded(house) + kind + QStringLiteral("ház ura a ") +
-         HouseLabelPadded(ruler) + QStringLiteral("-ben. ");
+  return QStringLiteral("Az ") + houseLabelsPadded[house] + kind + QStringLiteral("ház ura a ") +
+         houseLabelsPadded[ruler] + QStringLiteral("-ben. ");
 }
 
 }  // namespace
@@ -156,7 +132,7 @@ void BuildDecanLists(const ShownChart& shown, DecanState& decans) {
   for (int s = 1; s <= 12; ++s) {
     for (int p = 1; p <= kBodyCount; ++p) {
       if (Round(decans.decanSigns[p]) == s)
-        decans.decanGlyphs[s] += QLatin1Char(kPlanetGlyphLetters[p]);
+        decans.decanGlyphs[s] += QLatin1Char(planetGlyphLetters[p]);
     }
   }
 }
