@@ -17,7 +17,9 @@ void PlanetSeparations(ChartState& state, const BodyLongitudes& longitudes, bool
     if (writeSigns)
       state.planetSigns[i] = static_cast<double>(Int(static_cast<long double>(li) / 30) + 1);
     for (int j = 1; j <= kBodyCount; ++j) {
-      double d = std::fabs(li - source[j]);
+      // The difference is formed in extended precision and then held as a
+      // double, like every real intermediate of the engine.
+      double d = static_cast<double>(std::fabs(static_cast<long double>(li) - source[j]));
       if (d > 180) d = 360 - d;
       state.planetSeparations[i][j] = d;
     }

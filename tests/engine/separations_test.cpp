@@ -16,7 +16,16 @@ TEST(ComputePlanetSeparations, FoldsToTheShorterArc) {
   struct Case {
     double a, b, separation;
   } const cases[] = {
-      {350, 10, 20}, {0, 180, 180}, {0, 180.5, 179.5}, {42.25, 42.25, 0}, {359.75, 0.25, 0.5},
+      {350, 10, 20},
+      {0, 180, 180},
+      {0, 180.5, 179.5},
+      {42.25, 42.25, 0},
+      {359.75, 0.25, 0.5},
+      // The difference rounded once to extended precision and then to a
+      // double; rounded straight to a double it would come out one unit in
+      // the last place away.
+      {0x1.6a7abc3cc1722p+7, 0x1.cb2f0198a4801p-5, 178.81633530092591},
+      {0x1.18c5e5159ab2fp+8, 0x1.543c2d0163ffap-7, 79.237356349665674},
   };
   for (const Case& c : cases) {
     ChartState state;
