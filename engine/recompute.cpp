@@ -1,6 +1,6 @@
 #include "recompute.h"
 
-#include "aspects.h"
+#include "angular_relations.h"
 #include "day_numbers.h"
 #include "daylight_saving.h"
 #include "house_cusps.h"

@@ -1,4 +1,4 @@
-#include "aspects.h"
+#include "angular_relations.h"
 
 #include <cmath>
 #include <cstdint>
