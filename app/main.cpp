@@ -1,14 +1,19 @@
 // kelmora: the astrology program. The built-in tables are filled before any
 // window exists; then the windows are created in their order, the main
 // window first, whose creation casts and draws the chart of the present
-// moment; the loop runs until the main window closes. Nothing is read from
-// the command line or a settings file and nothing is written at exit.
+// moment; each later module then binds its commands to the main window; the
+// loop runs until the main window closes. Nothing is read from the command
+// line or a settings file and nothing is written at exit.
 #include <memory>
 
 #include "application.h"
+#include "chartdata_commands.h"
+#include "chartdata_state.h"
 #include "main_window.h"
 #include "program_state.h"
 #include "tables.h"
+#include "technique_commands.h"
+#include "technique_state.h"
 
 int main(int argc, char** argv) {
   kelmora::FillBuiltInTables();
@@ -16,9 +21,14 @@ int main(int argc, char** argv) {
   kelmora::platform::Application application(argc, argv);
   // What the windows share; it outlives them.
   auto state = std::make_unique<kelmora::ProgramState>();
+  auto chartData = std::make_unique<kelmora::ChartDataState>();
+  auto techniques = std::make_unique<kelmora::TechniqueState>();
 
-  // The windows in their order; the dialogs join as they come.
+  // The windows in their order.
   kelmora::platform::CreateForm(kelmora::Form1, *state);
+
+  kelmora::InstallChartDataCommands(*kelmora::Form1, *chartData);
+  kelmora::InstallTechniqueCommands(*kelmora::Form1, *chartData, *techniques);
 
   const int result = kelmora::platform::RunApplication();
   delete kelmora::Form1;

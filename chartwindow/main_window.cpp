@@ -373,7 +373,8 @@ void TForm1::Nyomtato_beallitas1Click(QObject* /*sender*/) {
   SetUpPrinter(state, windowPort, printer);
 }
 
-// The chart file brings the save.
-void TForm1::Mentes1Click(QObject* /*sender*/) {}
+void TForm1::Mentes1Click(QObject* /*sender*/) {
+  if (SaveChart) SaveChart();
+}
 
 }  // namespace kelmora

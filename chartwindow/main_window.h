@@ -100,9 +100,11 @@ class TForm1 : public platform::Form {
   void Dekad1Click(QObject* sender);
   void Nyomtat1Click(QObject* sender);
   void Nyomtato_beallitas1Click(QObject* sender);
-  // The save command, which the close query runs before an exit that saves;
-  // it comes with the chart file.
+  // The save command, which the close query runs before an exit that saves:
+  // it runs SaveChart, which the chart-file module installs.
   void Mentes1Click(QObject* sender);
+  // The save's work; true when the chart was written (or nothing was asked).
+  std::function<bool()> SaveChart;
 
   // --- The chart on the window ---
   // Recomputes the chart on screen as the options say and draws it at once.

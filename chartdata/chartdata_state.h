@@ -1,0 +1,14 @@
+#pragma once
+// What only the chart-data windows share: the life-event table and the
+// working values of their dialogs. The program owns one (app/main.cpp) and
+// passes it by reference; the techniques read the life-event table from it.
+
+#include "life_event.h"
+
+namespace kelmora {
+
+struct ChartDataState {
+  LifeEventTable lifeEvents;
+};
+
+}  // namespace kelmora

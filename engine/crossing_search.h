@@ -1,0 +1,65 @@
+#pragma once
+// The one walk over the daily ephemeris that every search of the program
+// uses: the solar return before a life event, the returns and the Sun's
+// passages, the tertiary and ingress searches, the rectification and the
+// primary directions. A day is the stretch from 0h UT of one record to 0h UT
+// of the next; the walk never examines a day before record 1 nor a day
+// without a next record, so it reads nothing outside the table.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace kelmora {
+
+// Day number of record 1 minus one: record k holds day number k + this.
+inline constexpr int32_t kRecordDayOffset = 2415019;
+// The last record that has a next one, and so the last day a walk examines.
+inline constexpr int32_t kLastCrossingRecord = 65535;
+// A full circle in arc-seconds.
+inline constexpr double kCircleArcsec = 1296000.0;
+
+// Where inside one day a body reaches its target, all in UT.
+struct Crossing {
+  int32_t record = 0;         // the day examined
+  int32_t dayNumber = 0;      // record + kRecordDayOffset
+  char motionLetter = 'D';    // the day's letter: 'D' or 'R'
+  double dailyMotion = 0;     // arc-seconds the body moves over the day (> 0)
+  double motionToTarget = 0;  // arc-seconds from the day's 0h longitude to the target
+  double fraction = 0;        // motionToTarget / dailyMotion: [0, 1) direct, (0, 1] retrograde
+  double secondsOfDay = 0;    // fraction × 86400
+  // The clock time, each part cut toward zero; a retrograde day whose target
+  // is the next day's longitude gives 24:00:00 on this day.
+  int32_t hour = 0;
+  int32_t minute = 0;
+  int32_t second = 0;
+};
+
+// The day test on given values: longitudes at the day's start (l0) and at
+// the next day's start (l1) and the target, all in arc-seconds [0, 1296000),
+// and the day's motion letter. A 'D' day whose second longitude is the lower
+// one passes 0° forwards, an 'R' day whose second is the higher one passes
+// it backwards. 'S' (or any other letter) and a 'D' or 'R' day without
+// motion give no crossing. The record fields of the result are left 0.
+std::optional<Crossing> CrossingBetween(double l0, double l1, char motionLetter, double target);
+
+// The motion letter of body 1..10 on record: the Sun and the Moon are always
+// 'D'; Mercury .. Pluto take the table's letter.
+char MotionLetterOn(int body, int32_t record);
+
+// Whether body 1..10 reaches the target (arc-seconds) on the day of record;
+// no crossing for a record outside 1..kLastCrossingRecord.
+std::optional<Crossing> CrossingOnRecord(int body, double target, int32_t record);
+
+// Walks backward from startRecord (the first day examined) at most maxDays
+// days, never below record 1, and gives the first crossing met: the last one
+// on or before the start day. None when the walk ends without one.
+std::optional<Crossing> FindCrossingBackward(int body, double target, int32_t startRecord,
+                                             int32_t maxDays);
+
+// Walks forward from startRecord through lastRecord (held to
+// kLastCrossingRecord) and gives the crossings met, at most maxHits of them.
+std::vector<Crossing> FindCrossingsForward(int body, double target, int32_t startRecord,
+                                           int32_t lastRecord, int32_t maxHits);
+
+}  // namespace kelmora
