@@ -73,6 +73,10 @@ class Form : public QObject {
   BorderStyle Border() const { return border_; }
   // Fixed borders keep the size set by code; the client size stays.
   void SetBorder(BorderStyle border);
+  // A fixed single border with a minimise box beside the close box (a
+  // sizeable border always has one).
+  bool MinimizeBox() const { return minimizeBox_; }
+  void SetMinimizeBox(bool on);
   // The window colour: the backing image is cleared to it.
   QColor Color() const { return color_; }
   void SetColor(const QColor& color);
@@ -84,6 +88,8 @@ class Form : public QObject {
   void Show();
   void Hide();
   void Raise();
+  // No control of the window keeps the keyboard focus.
+  void ClearActiveControl();
   // The close box: asks OnCloseQuery, runs OnClose and hides the form (ends
   // the program for the main form). For a modal form it sets the modal
   // result kModalCancel and the modal loop closes the form.
@@ -147,6 +153,7 @@ class Form : public QObject {
   Font font_;
   BorderStyle border_ = BorderStyle::Sizeable;
   bool stayOnTop_ = false;
+  bool minimizeBox_ = false;
   bool created_ = false;
   bool shownOnce_ = false;
   bool paintPending_ = true;

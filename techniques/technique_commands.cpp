@@ -2,14 +2,16 @@
 
 #include "chartdata_state.h"
 #include "main_window.h"
+#include "mundane_commands.h"
+#include "mundane_window.h"
 #include "technique_state.h"
 
 namespace kelmora {
 
 void InstallTechniqueCommands(TForm1& form, ChartDataState& data, TechniqueState& techniques) {
-  (void)form;
   (void)data;
   (void)techniques;
+  if (Form8) BindMundaneCommands(form, *Form8);
 }
 
 }  // namespace kelmora

@@ -243,3 +243,34 @@ TEST_F(FormTest, InvalidatePaintsLaterAndRefreshAtOnce) {
 
 }  // namespace
 }  // namespace kelmora::platform
+
+namespace kelmora::platform {
+namespace {
+
+TEST_F(FormTest, SingleBorderWithAMinimizeBox) {
+  form->SetBorder(BorderStyle::Single);
+  const Qt::WindowFlags plain = form->Window()->windowFlags();
+  EXPECT_FALSE(plain.testFlag(Qt::WindowMinimizeButtonHint));
+  EXPECT_FALSE(plain.testFlag(Qt::WindowMaximizeButtonHint));
+  const int width = form->Width();
+  form->SetMinimizeBox(true);
+  const Qt::WindowFlags boxed = form->Window()->windowFlags();
+  EXPECT_TRUE(boxed.testFlag(Qt::WindowMinimizeButtonHint));
+  EXPECT_FALSE(boxed.testFlag(Qt::WindowMaximizeButtonHint));
+  EXPECT_TRUE(boxed.testFlag(Qt::WindowCloseButtonHint));
+  EXPECT_EQ(form->Width(), width);
+}
+
+TEST_F(FormTest, ClearActiveControlLeavesNoFocus) {
+  auto* button = new Button(form.get(), form.get());
+  form->Show();
+  QApplication::setActiveWindow(form->Window());
+  button->SetFocus();
+  ASSERT_TRUE(button->Widget()->hasFocus());
+  form->ClearActiveControl();
+  EXPECT_FALSE(button->Widget()->hasFocus());
+  form->Hide();
+}
+
+}  // namespace
+}  // namespace kelmora::platform
