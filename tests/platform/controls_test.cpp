@@ -20,6 +20,7 @@
 #include "panel.h"
 #include "radio_group.h"
 #include "spin_edit.h"
+#include "tab_order.h"
 
 namespace kelmora::platform {
 namespace {
@@ -320,6 +321,17 @@ TEST_F(ControlsTest, MenuItemsClickWithTheirSenderAndKeepTheirCheckMark) {
   sender = nullptr;
   open->Click();
   EXPECT_EQ(sender, nullptr);
+}
+
+// --- tab order ---------------------------------------------------------------
+
+TEST_F(ControlsTest, TabOrderFollowsTheListNotTheCreationOrder) {
+  Button* third = new Button(form.get(), form.get());
+  Button* second = new Button(form.get(), form.get());
+  Button* first = new Button(form.get(), form.get());
+  SetTabOrder({first, second, third});
+  EXPECT_EQ(first->Widget()->nextInFocusChain(), second->Widget());
+  EXPECT_EQ(second->Widget()->nextInFocusChain(), third->Widget());
 }
 
 }  // namespace
