@@ -19,15 +19,14 @@ enum class DerivedChartKind { kPersonar, kReturn };
 // return body 1..7 (Sun .. Saturn). mainForm is the window the dialog is
 // centred on.
 void ShowDerivedChartList(DerivedChartKind kind, int index, ProgramState& state,
-                          ChartWindowPort& window, TForm14& dialog,
-                          const platform::Form& mainForm);
+                          ChartWindowPort& window, TForm14& dialog, const platform::Form& mainForm);
 
 inline void ShowPersonarChart(int point, ProgramState& state, ChartWindowPort& window,
                               TForm14& dialog, const platform::Form& mainForm) {
   ShowDerivedChartList(DerivedChartKind::kPersonar, point, state, window, dialog, mainForm);
 }
-inline void ShowReturnChart(int body, ProgramState& state, ChartWindowPort& window,
-                            TForm14& dialog, const platform::Form& mainForm) {
+inline void ShowReturnChart(int body, ProgramState& state, ChartWindowPort& window, TForm14& dialog,
+                            const platform::Form& mainForm) {
   ShowDerivedChartList(DerivedChartKind::kReturn, body, state, window, dialog, mainForm);
 }
 

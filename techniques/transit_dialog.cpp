@@ -51,12 +51,18 @@ TForm14::TForm14(ProgramState& programState) : state(programState) {
   SetTop(190);
 
   const LabelDesign labels[] = {
-      {&Datum_bekero1, 8, 8, &t::kEventDate, true}, {&Ev1, 8, 32, &t::kYear, false},
-      {&Ho1, 64, 32, &t::kMonth, false},           {&Nap1, 104, 32, &t::kDay, false},
-      {&Helyseg_bekero1, 8, 80, &t::kPlace, false}, {&Hosszusag1, 8, 136, &t::kLongitude, false},
-      {&Fok1, 8, 160, &t::kDegrees, false},         {&Perc1, 88, 160, &t::kMinutes, false},
-      {&Szelesseg1, 8, 189, &t::kLatitude, false},  {&Fok2, 8, 216, &t::kDegrees, false},
-      {&Perc2, 88, 216, &t::kMinutes, false},       {&Label1, 200, 8, &t::kReturns, true},
+      {&Datum_bekero1, 8, 8, &t::kEventDate, true},
+      {&Ev1, 8, 32, &t::kYear, false},
+      {&Ho1, 64, 32, &t::kMonth, false},
+      {&Nap1, 104, 32, &t::kDay, false},
+      {&Helyseg_bekero1, 8, 80, &t::kPlace, false},
+      {&Hosszusag1, 8, 136, &t::kLongitude, false},
+      {&Fok1, 8, 160, &t::kDegrees, false},
+      {&Perc1, 88, 160, &t::kMinutes, false},
+      {&Szelesseg1, 8, 189, &t::kLatitude, false},
+      {&Fok2, 8, 216, &t::kDegrees, false},
+      {&Perc2, 88, 216, &t::kMinutes, false},
+      {&Label1, 200, 8, &t::kReturns, true},
   };
   for (const LabelDesign& design : labels) {
     auto* label = new platform::Label(this, this);
@@ -123,8 +129,8 @@ TForm14::TForm14(ProgramState& programState) : state(programState) {
 
   platform::SetTabOrder({SpinEditEv1, SpinEditHo1, SpinEditNap1, RadioGroupIdovalaszto1,
                          ComboBoxHelyseg1, SpinEditHosszFok1, SpinEditHosszPerc1, SpinEditSzelFok1,
-                         SpinEditSzelPerc1, ListBox1, Button_Rendben1, Button_Megsem1, Edit1,
-                         Edit2, Edit3});
+                         SpinEditSzelPerc1, ListBox1, Button_Rendben1, Button_Megsem1, Edit1, Edit2,
+                         Edit3});
 }
 
 void TForm14::Button_Rendben1Click(QObject* /*sender*/) {

@@ -330,8 +330,17 @@ TEST_F(ControlsTest, TabOrderFollowsTheListNotTheCreationOrder) {
   Button* second = new Button(form.get(), form.get());
   Button* first = new Button(form.get(), form.get());
   SetTabOrder({first, second, third});
-  EXPECT_EQ(first->Widget()->nextInFocusChain(), second->Widget());
-  EXPECT_EQ(second->Widget()->nextInFocusChain(), third->Widget());
+  // Tab from each button reaches the next one first (the chain may hold the
+  // form's own widgets between the last and the first).
+  auto nextButton = [&](QWidget* from) {
+    for (QWidget* w = from->nextInFocusChain(); w != from; w = w->nextInFocusChain()) {
+      if (w == first->Widget() || w == second->Widget() || w == third->Widget()) return w;
+    }
+    return from;
+  };
+  EXPECT_EQ(nextButton(first->Widget()), second->Widget());
+  EXPECT_EQ(nextButton(second->Widget()), third->Widget());
+  EXPECT_EQ(nextButton(third->Widget()), first->Widget());
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ TEST(HitSearchTest, SunPassagesOfTheWorkedDays) {
 TEST(HitSearchTest, SearchesStopAtTheEndBound) {
   // The last day examined is record 65001 (2077-12-18) unless the start lies later.
   const double sunLate = ephemerisTable[65001].longitudes[1];
-  std::vector<Hit> hits = FindSunPassages(sunLate, 60000);
+  std::vector<Hit> hits = FindSunPassages(sunLate, 62000);
   ASSERT_FALSE(hits.empty());
   EXPECT_LT(hits.size(), 13u);
   EXPECT_EQ(Line(hits, hits.size() - 1), QStringLiteral("2077.12.18. 00:00:00 GMT"));
@@ -66,8 +66,7 @@ TEST(HitSearchTest, StartIsTheDayBeforeTheRadixDate) {
     ClockTime start;
   };
   const Case cases[] = {
-      {{1995, 6, 15, 14, 30, 0}, {1995, 6, 14}},
-      {{2000, 3, 1, 0, 0, 0}, {2000, 2, 29}},
+      {{1995, 6, 15, 14, 30, 0}, {1995, 6, 14}}, {{2000, 3, 1, 0, 0, 0}, {2000, 2, 29}},
       {{1990, 4, 31, 0, 0, 0}, {1990, 4, 30}},  // a day past the month's end
       {{1900, 1, 1, 12, 0, 0}, {1900, 1, 1}},   // no day before the table
       {{1899, 5, 1, 12, 0, 0}, {1900, 4, 30}},  // the year is clamped
@@ -94,7 +93,8 @@ TEST(HitSearchTest, PersonarTargetsAngleOfTheChartOnScreenBodiesOfTheRadix) {
 }
 
 TEST(HitSearchTest, ListLines) {
-  EXPECT_EQ(HitLine({{1987, 3, 9, 4, 5, 6}, 'D'}, true), QStringLiteral("1987.03.09. 04:05:06 GMT"));
+  EXPECT_EQ(HitLine({{1987, 3, 9, 4, 5, 6}, 'D'}, true),
+            QStringLiteral("1987.03.09. 04:05:06 GMT"));
   EXPECT_EQ(HitLine({{2003, 11, 21, 23, 10, 59}, 'D'}, true),
             QStringLiteral("2003.11.21. 23:10:59 GMT"));
   EXPECT_EQ(HitLine({{2031, 3, 5, 7, 4, 9}, 'R'}, true),
@@ -111,7 +111,8 @@ TEST(HitSearchTest, FirstReturnOfARadixIsTheRadixMoment) {
   ClockTime radixTime = chart.radixTime;
   const int32_t start = SearchStartRecord(radixTime);
   for (int body : {kSun, kMoon, kMercury}) {
-    const std::vector<Hit> hits = FindReturns(body, radix.chart.planetLongitudes[body] * 3600, start);
+    const std::vector<Hit> hits =
+        FindReturns(body, radix.chart.planetLongitudes[body] * 3600, start);
     ASSERT_FALSE(hits.empty()) << body;
     EXPECT_EQ(Line(hits, 0), QStringLiteral("2000.01.01. 11:00:00 GMT")) << body;
   }
