@@ -14,6 +14,7 @@
 #include "tables.h"
 #include "technique_commands.h"
 #include "technique_state.h"
+#include "transit_dialog.h"
 
 int main(int argc, char** argv) {
   kelmora::FillBuiltInTables();
@@ -26,11 +27,13 @@ int main(int argc, char** argv) {
 
   // The windows in their order.
   kelmora::platform::CreateForm(kelmora::Form1, *state);
+  kelmora::platform::CreateForm(kelmora::Form14, *state);
 
   kelmora::InstallChartDataCommands(*kelmora::Form1, *chartData);
   kelmora::InstallTechniqueCommands(*kelmora::Form1, *chartData, *techniques);
 
   const int result = kelmora::platform::RunApplication();
+  delete kelmora::Form14;
   delete kelmora::Form1;
   kelmora::Form1 = nullptr;
   return result;
