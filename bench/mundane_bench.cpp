@@ -11,6 +11,7 @@
 #include "mundane_evaluation.h"
 #include "mundane_window.h"
 #include "tables.h"
+#include "verdict_search.h"
 
 namespace {
 
@@ -82,6 +83,32 @@ void TickWithWindowOpen(benchmark::State& bench) {
   form.Hide();
 }
 BENCHMARK(TickWithWindowOpen)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The longest constant verdict found at Budapest with the default orbs:
+// forward from 1955-07-21 05:25:30, one evaluation per sample.
+void LongestSearch(benchmark::State& bench) {
+  MundaneState mundane;
+  LookUpMundanePlace(mundane, "Budapest");
+  const VerdictAt verdictAt = [&mundane](int32_t day, int32_t hour, int32_t minute,
+                                         int32_t second) {
+    EvaluateHouseAnalogiesAt(mundane, day, hour, minute, second, AnalogyRows::kVerdictOnly);
+    return mundane.analogies.mundaneMatchState;
+  };
+  int64_t samples = 0;
+  for (auto _ : bench) {
+    const SearchResult result = FindVerdictChange(
+        SearchDirection::kForward, {1955, 7, 21, 5, 25, 30}, verdictAt, [] { return true; });
+    samples = result.samples;
+    bench.counters["found_day"] = result.moment.day;
+    bench.counters["found_hms"] =
+        result.moment.hour * 10000 + result.moment.minute * 100 + result.moment.second;
+  }
+  bench.counters["samples"] = static_cast<double>(samples);
+  bench.counters["samples_per_s"] =
+      benchmark::Counter(static_cast<double>(samples) * static_cast<double>(bench.iterations()),
+                         benchmark::Counter::kIsRate);
+}
+BENCHMARK(LongestSearch)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

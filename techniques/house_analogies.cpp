@@ -103,7 +103,7 @@ struct Received {
   SignSet signs = 0;
 };
 
-IndexedArray<Received, 1, kBodyCount> AspectAnalogies(const ShownChart& shown) {
+IndexedArray<Received, 1, kBodyCount> AspectAnalogies(const ShownChart& shown, bool texts) {
   // entries[i][j]: what j receives from i; null when the pair does not qualify.
   IndexedArray<IndexedArray<const AspectRule*, 1, kBodyCount>, 1, kBodyCount> entries{};
   for (int i = 1; i < kPluto; ++i) {
@@ -127,7 +127,7 @@ IndexedArray<Received, 1, kBodyCount> AspectAnalogies(const ShownChart& shown) {
   for (int j = 1; j <= kBodyCount; ++j) {
     for (int i = 1; i <= kBodyCount; ++i) {
       if (!entries[i][j]) continue;
-      received[j].bodyLetters += entries[i][j]->bodyLetters;
+      if (texts) received[j].bodyLetters += entries[i][j]->bodyLetters;
       received[j].signs |= entries[i][j]->signs;
     }
   }
@@ -145,12 +145,14 @@ struct RulerRows {
 
 }  // namespace
 
-void CompareHouseAnalogies(const ChartState& chart, ShownChart& shown, HouseAnalogies& out) {
+void CompareHouseAnalogies(const ChartState& chart, ShownChart& shown, HouseAnalogies& out,
+                           AnalogyRows rows) {
+  const bool texts = rows == AnalogyRows::kAll;
   shown.shownPlanetHouses = chart.planetHouses;
   const BodyHouses& houses = chart.planetHouses;
 
   // 1. What each body receives from the squares and oppositions.
-  const IndexedArray<Received, 1, kBodyCount> received = AspectAnalogies(shown);
+  const IndexedArray<Received, 1, kBodyCount> received = AspectAnalogies(shown, texts);
 
   IndexedArray<SignSet, 1, kHouseCount> mundanePool{};
   IndexedArray<SignSet, 1, kHouseCount> horizonPool{};
@@ -158,8 +160,10 @@ void CompareHouseAnalogies(const ChartState& chart, ShownChart& shown, HouseAnal
   // 2-4. Cusp signs, the rulers of both columns and their domiciles.
   IndexedArray<int, 1, kHouseCount> cuspSigns{};
   for (int h = 1; h <= kHouseCount; ++h) {
-    out.mundaneHouseOccupants[h] = " ";
-    out.horizonHouseOccupants[h] = " ";
+    if (texts) {
+      out.mundaneHouseOccupants[h] = " ";
+      out.horizonHouseOccupants[h] = " ";
+    }
     cuspSigns[h] = SignOfCusp(chart.houseCusps[h]);
     out.horizonCuspSignLetters[h] = SignLetter(cuspSigns[h]);
   }
@@ -181,8 +185,10 @@ void CompareHouseAnalogies(const ChartState& chart, ShownChart& shown, HouseAnal
     const int s = static_cast<int>(Round(shown.shownPlanetSigns[k]));
     const int h = houses[k];
     bodySigns[k] = s;
-    out.mundaneHouseOccupants[s] += BodyLetter(k);
-    out.horizonHouseOccupants[h] += BodyLetter(k);
+    if (texts) {
+      out.mundaneHouseOccupants[s] += BodyLetter(k);
+      out.horizonHouseOccupants[h] += BodyLetter(k);
+    }
     const SignSet letters = kBodyDomiciles[k] | received[k].signs;
     mundanePool[s] |= letters;
     horizonPool[h] |= letters;
@@ -192,10 +198,10 @@ void CompareHouseAnalogies(const ChartState& chart, ShownChart& shown, HouseAnal
   IndexedArray<std::string, 1, kBodyCount> partners;
   IndexedArray<SignSet, 1, kBodyCount> partnerSigns{};
   for (int i = 1; i <= kBodyCount; ++i) {
-    partners[i] = " ";
+    if (texts) partners[i] = " ";
     for (int j = 1; j <= kBodyCount; ++j) {
       if (shown.conjunctionGroups[i][j] != 'M') continue;
-      partners[i] += BodyLetter(j);
+      if (texts) partners[i] += BodyLetter(j);
       partnerSigns[i] |= kBodyDomiciles[j] | received[j].signs;
     }
   }
@@ -209,17 +215,21 @@ void CompareHouseAnalogies(const ChartState& chart, ShownChart& shown, HouseAnal
         const char letter = rulers[n][r];
         if (letter < 'A' || letter > 'J') {
           rows.signs[n][r] = kBlank;
-          rows.houses[n][r] = " ";
-          rows.conjunctions[n][r] = " ";
-          rows.aspectPairs[n][r] = " ";
+          if (texts) {
+            rows.houses[n][r] = " ";
+            rows.conjunctions[n][r] = " ";
+            rows.aspectPairs[n][r] = " ";
+          }
           continue;
         }
         const int k = letter - 'A' + 1;
         const int house = houses[k];
         rows.signs[n][r] = SignLetter(bodySigns[k]);
-        rows.houses[n][r] = kHouseLabels[house];
-        rows.conjunctions[n][r] = partners[k];
-        rows.aspectPairs[n][r] = received[k].bodyLetters;
+        if (texts) {
+          rows.houses[n][r] = kHouseLabels[house];
+          rows.conjunctions[n][r] = partners[k];
+          rows.aspectPairs[n][r] = received[k].bodyLetters;
+        }
         pool[n] |= kRulerDomiciles[bodySigns[k]] | kRulerDomiciles[house] | partnerSigns[k] |
                    received[k].signs;
       }

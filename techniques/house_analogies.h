@@ -11,11 +11,17 @@
 
 namespace kelmora {
 
+// What a call writes: every member, or (for a search, which reads only the
+// verdict) the letters, flags and verdict while the texts keep what they
+// held.
+enum class AnalogyRows { kAll, kVerdictOnly };
+
 // Reads chart.houseCusps, chart.planetHouses and the shown copies
 // shownPlanetSigns, aspectGlyphs, conjunctionGroups and aspectDirections of
 // the same cast; copies planetHouses into shown.shownPlanetHouses and
 // rewrites every member of `out`. A cusp of 360 degrees or more (the house
 // tables allow up to 720) counts by its place on the circle.
-void CompareHouseAnalogies(const ChartState& chart, ShownChart& shown, HouseAnalogies& out);
+void CompareHouseAnalogies(const ChartState& chart, ShownChart& shown, HouseAnalogies& out,
+                           AnalogyRows rows = AnalogyRows::kAll);
 
 }  // namespace kelmora

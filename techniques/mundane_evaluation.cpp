@@ -31,7 +31,7 @@ void EvaluateHouseAnalogies(MundaneState& mundane, ClockTime& chartTime,
 }
 
 void EvaluateHouseAnalogiesAt(MundaneState& mundane, int32_t dayNumber, int32_t hour,
-                              int32_t minute, int32_t second) {
+                              int32_t minute, int32_t second, AnalogyRows rows) {
   ChartState& chart = mundane.chart;
   ShownChart& shown = mundane.shown;
   chart.chartDayNumber = dayNumber;
@@ -49,7 +49,7 @@ void EvaluateHouseAnalogiesAt(MundaneState& mundane, int32_t dayNumber, int32_t 
   RunConjunctionStep(chart, shown, kMundane);
   RunAspectDirectionStep(chart, shown, kMundane);
   RunPlanetHouseStep(chart, shown, kMundane);
-  CompareHouseAnalogies(chart, shown, mundane.analogies);
+  CompareHouseAnalogies(chart, shown, mundane.analogies, rows);
 }
 
 }  // namespace kelmora

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "chart_state.h"
+#include "house_analogies.h"
 #include "mundane_state.h"
 
 namespace kelmora {
@@ -22,9 +23,10 @@ void EvaluateHouseAnalogies(MundaneState& mundane, ClockTime& chartTime,
 // A zone clock time on the day `dayNumber` at the place the mundane chart
 // last looked up (EvaluateHouseAnalogies or LookUpMundanePlace): the summer
 // hour by the table, then the sidereal time, cusps, positions, aspects,
-// groups, directions, houses and the comparison.
+// groups, directions, houses and the comparison (its texts too, or only
+// the verdict).
 void EvaluateHouseAnalogiesAt(MundaneState& mundane, int32_t dayNumber, int32_t hour,
-                              int32_t minute, int32_t second);
+                              int32_t minute, int32_t second, AnalogyRows rows = AnalogyRows::kAll);
 
 // The place look-up into the mundane chart alone.
 void LookUpMundanePlace(MundaneState& mundane, const std::string& chartPlaceName);

@@ -2,8 +2,11 @@
 
 #include <QColor>
 
+#include "dialogs.h"
+#include "long_operation.h"
 #include "mundane_evaluation.h"
 #include "mundane_window_texts.h"
+#include "screen.h"
 #include "status_display.h"
 #include "text_tables.h"
 #include "window_placement.h"
@@ -79,6 +82,8 @@ TForm8::TForm8(ProgramState& programState, MundaneState& mundaneState, ChartWind
     button->SetCaption(*design.caption);
     *design.button = button;
   }
+  Button1Keresesm->OnClick = [this](QObject* sender) { Button1KeresesmClick(sender); };
+  Button2Keresesp->OnClick = [this](QObject* sender) { Button2KeresespClick(sender); };
   Button3Vissza->OnClick = [this](QObject* sender) { Button3VisszaClick(sender); };
   Button4Bezar->OnClick = [this](QObject* sender) { Button4BezarClick(sender); };
 
@@ -245,6 +250,50 @@ void TForm8::BMundanClick(QObject* sender) {
   }
   ClearActiveControl();
   RefreshMundaneComparison();
+}
+
+void TForm8::Button1KeresesmClick(QObject* /*sender*/) {
+  SearchVerdictChange(SearchDirection::kBackward);
+}
+
+void TForm8::Button2KeresespClick(QObject* /*sender*/) {
+  SearchVerdictChange(SearchDirection::kForward);
+}
+
+void TForm8::SearchVerdictChange(SearchDirection direction) {
+  SearchResult result;
+  {
+    // The default cursor comes back however the search ends.
+    struct HourGlass {
+      HourGlass() { platform::SetScreenCursor(platform::Cursor::HourGlass); }
+      ~HourGlass() { platform::SetScreenCursor(platform::Cursor::Default); }
+    } hourGlass;
+    // The search casts on a copy of the mundane chart, the place looked up
+    // once; the window and the timer keep theirs.
+    MundaneState working = mundane;
+    LookUpMundanePlace(working, state.chart.chartPlaceName);
+    const VerdictAt verdictAt = [&working](int32_t day, int32_t hour, int32_t minute,
+                                           int32_t second) {
+      EvaluateHouseAnalogiesAt(working, day, hour, minute, second, AnalogyRows::kVerdictOnly);
+      return working.analogies.mundaneMatchState;
+    };
+    platform::LongOperation progress(texts::kMundaneCaption, texts::kSearching);
+    result = FindVerdictChange(direction, state.chart.chartTime, verdictAt,
+                               [&progress] { return progress.KeepGoing(); });
+  }
+  switch (result.end) {
+    case SearchEnd::kFound:
+      state.chart.chartTime = result.moment;
+      RefreshMundaneComparison();
+      state.mundaneSearchDone = true;
+      SetStepperCaption(QString());
+      break;
+    case SearchEnd::kTableEdge:
+      platform::ShowMessage(texts::kSearchReachedTableEdge);
+      break;
+    case SearchEnd::kCancelled:
+      break;
+  }
 }
 
 void TForm8::Button3VisszaClick(QObject* /*sender*/) {

@@ -17,6 +17,7 @@
 #include "mundane_state.h"
 #include "program_state.h"
 #include "timer_tick.h"
+#include "verdict_search.h"
 
 namespace kelmora {
 
@@ -58,6 +59,14 @@ class TForm8 : public platform::Form {
 
   // --- Handlers ---
   void BMundanClick(QObject* sender);
+  // "Keresés -" and "Keresés +": the verdict-change search backward and
+  // forward from chartTime, under the hourglass and, once it has run half a
+  // second, a progress window with "Mégsem". A change found becomes the
+  // chart time (shown here, redrawn by the next tick); at the table's edge
+  // the user is told and the chart time stays; a cancelled search changes
+  // nothing.
+  void Button1KeresesmClick(QObject* sender);
+  void Button2KeresespClick(QObject* sender);
   void Button3VisszaClick(QObject* sender);
   void Button4BezarClick(QObject* sender);
 
@@ -68,6 +77,7 @@ class TForm8 : public platform::Form {
   void BuildRunTimeControls();
   void ResetRunTimeControls();
   void SetStepperCaption(const QString& caption);
+  void SearchVerdictChange(SearchDirection direction);
 
   ChartWindowPort& mainWindow_;
   TickHooks& hooks_;

@@ -34,6 +34,10 @@ inline const QString kVerdictDiffer = QStringLiteral("analógiái NEM egyeznek!"
 inline const QString kVerdictMatch = QStringLiteral("analógiái egyeznek.");
 inline const QString kVerdictNoAxis = QStringLiteral("Egyik tengely sem egyezik dekádban!");
 
+inline const QString kSearching = QStringLiteral("Keresés...");
+inline const QString kSearchReachedTableEdge =
+    QStringLiteral("A keresés elérte a táblázat határát.");
+
 inline const QString kLabelFace = QStringLiteral("Ariel");
 
 }  // namespace kelmora::texts

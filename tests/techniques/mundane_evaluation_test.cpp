@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "chart_drawing.h"
 #include "day_numbers.h"
@@ -114,6 +116,30 @@ TEST_F(MundaneEvaluationTest, SameMomentGivesTheSameResultsWhateverCameBefore) {
   // aspectGlyphs with "+" on the diagonal.
   EXPECT_TRUE(Same(used.chart.aspectMatrix, used.shown.aspectDirections));
   for (int i = 1; i <= 10; ++i) EXPECT_EQ(used.shown.aspectGlyphs[i][i], '+');
+}
+
+TEST_F(MundaneEvaluationTest, VerdictOnlyGivesTheSameFlagsAndVerdict) {
+  MundaneState full;
+  MundaneState quick;
+  ClockTime moment{1955, 7, 21, 5, 25, 30};
+  EvaluateHouseAnalogies(full, moment, "Budapest");
+  EvaluateHouseAnalogies(quick, moment, "Budapest");
+  const std::string occupants = quick.analogies.mundaneHouseOccupants[1];
+  std::vector<std::string> verdicts;
+  const int32_t first = full.chart.chartDayNumber;
+  for (int32_t day = first; day < first + 40; ++day) {
+    for (int32_t hour = 0; hour < 24; hour += 5) {
+      EvaluateHouseAnalogiesAt(full, day, hour, 17, 3);
+      EvaluateHouseAnalogiesAt(quick, day, hour, 17, 3, AnalogyRows::kVerdictOnly);
+      EXPECT_EQ(quick.analogies.mundaneMatchState, full.analogies.mundaneMatchState);
+      EXPECT_TRUE(Same(quick.analogies.houseMatchFlags, full.analogies.houseMatchFlags));
+      verdicts.push_back(full.analogies.mundaneMatchState);
+    }
+  }
+  EXPECT_EQ(quick.analogies.mundaneHouseOccupants[1], occupants);  // texts left alone
+  // The moments cover more than one verdict.
+  EXPECT_NE(std::count(verdicts.begin(), verdicts.end(), verdicts[0]),
+            static_cast<long>(verdicts.size()));
 }
 
 TEST_F(MundaneEvaluationTest, PlaceNotInTheAtlasEvaluatesBudapest) {

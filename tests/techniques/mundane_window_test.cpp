@@ -12,6 +12,7 @@
 #include "mundane_commands.h"
 #include "mundane_evaluation.h"
 #include "mundane_window_texts.h"
+#include "screen.h"
 #include "scripted_responder.h"
 #include "status_display.h"
 #include "tables.h"
@@ -358,6 +359,83 @@ TEST_F(MundaneWindowTest, TheTickFollowsTheClockAndTheStepper) {
   ASSERT_EQ(fixture_.window.refreshes.size(), 1u);
   EXPECT_EQ(fixture_.window.refreshes[0].chartTime, opened);
   EXPECT_FALSE(State().mundaneSearchDone);
+}
+
+std::string VerdictAt(const ClockTime& moment) {
+  MundaneState fresh;
+  ClockTime time = moment;
+  EvaluateHouseAnalogies(fresh, time, "Budapest");
+  return fresh.analogies.mundaneMatchState;
+}
+
+ClockTime SecondBefore(ClockTime t, int direction) {
+  t.second -= direction;
+  if (t.second < 0) t = {t.year, t.month, t.day, t.hour, t.minute - 1, 59};
+  if (t.second > 59) t = {t.year, t.month, t.day, t.hour, t.minute + 1, 0};
+  return t;  // the cases below stay inside their hour
+}
+
+TEST_F(MundaneWindowTest, SearchesFindTheChangeToTheSecond) {
+  for (const int direction : {1, -1}) {
+    SCOPED_TRACE(direction);
+    const ClockTime start{2024, 5, 7, 14, 3, 9};
+    State().chart.chartTime = start;
+    form_->Open(mainForm_);
+    form_->BMundan[0][4]->Click();
+    responder_.cursors.clear();
+    stepperCaptions_.clear();
+    const std::string startVerdict = VerdictAt(start);
+
+    (direction > 0 ? form_->Button2Keresesp : form_->Button1Keresesm)->Click();
+    const ClockTime found = State().chart.chartTime;
+    EXPECT_NE(found, start);
+    EXPECT_NE(VerdictAt(found), startVerdict);
+    EXPECT_EQ(VerdictAt(SecondBefore(found, direction)), startVerdict);
+    EXPECT_EQ(mundane_.analogies.mundaneMatchState, VerdictAt(found));  // shown
+    EXPECT_EQ(mundane_.chart.chartTime, found);
+    EXPECT_EQ(mundane_.selectedMundaneHouse, 5);
+    EXPECT_EQ(mundane_.mundaneStartTime, start);
+    EXPECT_TRUE(State().mundaneSearchDone);
+    EXPECT_EQ(stepperCaptions_, std::vector<QString>{QString()});
+    EXPECT_EQ(responder_.cursors, (std::vector<platform::Cursor>{platform::Cursor::HourGlass,
+                                                                 platform::Cursor::Default}));
+    EXPECT_TRUE(responder_.messages.empty());
+
+    // With the clock stopped the next tick draws the main chart there.
+    fixture_.window.refreshes.clear();
+    fixture_.Tick();
+    ASSERT_EQ(fixture_.window.refreshes.size(), 1u);
+    EXPECT_EQ(fixture_.window.refreshes[0].chartTime, found);
+    EXPECT_FALSE(State().mundaneSearchDone);
+  }
+}
+
+TEST_F(MundaneWindowTest, SearchAtTheTableEdgeTellsTheUser) {
+  const ClockTime start{2078, 12, 31, 23, 59, 30};
+  State().chart.chartTime = start;
+  form_->Open(mainForm_);
+  ASSERT_EQ(VerdictAt(start), VerdictAt({2078, 12, 31, 23, 59, 59}));
+  form_->Button2Keresesp->Click();
+  EXPECT_EQ(State().chart.chartTime, start);
+  EXPECT_FALSE(State().mundaneSearchDone);
+  ASSERT_EQ(responder_.messages.size(), 1u);
+  EXPECT_EQ(responder_.messages[0].text, QStringLiteral("A keresés elérte a táblázat határát."));
+  EXPECT_EQ(platform::ScreenCursor(), platform::Cursor::Default);
+}
+
+TEST_F(MundaneWindowTest, CancelledSearchChangesNothing) {
+  const ClockTime start{2024, 5, 7, 14, 3, 9};
+  State().chart.chartTime = start;
+  form_->Open(mainForm_);
+  stepperCaptions_.clear();
+  responder_.onLongOperationPoll = [](int poll) { return poll < 5; };
+  form_->Button1Keresesm->Click();
+  EXPECT_EQ(responder_.longOperationPolls, 5);
+  EXPECT_EQ(State().chart.chartTime, start);
+  EXPECT_FALSE(State().mundaneSearchDone);
+  EXPECT_TRUE(stepperCaptions_.empty());
+  EXPECT_TRUE(responder_.messages.empty());
+  EXPECT_EQ(responder_.cursors.back(), platform::Cursor::Default);
 }
 
 TEST_F(MundaneWindowTest, MenuItemAndSideButtonOpenTheWindow) {
