@@ -180,6 +180,30 @@ TEST_F(ControlsTest, ComboCompletesCaseInsensitivelyToTheFirstItemInListOrder) {
   EXPECT_EQ(events, 4);
 }
 
+TEST_F(ControlsTest, ComboClearListKeepsTheTextClearItemsDoesNot) {
+  auto* combo = new ComboBox(form.get(), form.get());
+  int events = 0;
+  combo->OnChange = [&](QObject*) { ++events; };
+  combo->SetItems({"Astro Symbols", "AstroMidget Bold"});
+  combo->Pick(1);
+  events = 0;
+  combo->ClearList();
+  EXPECT_EQ(0, combo->Count());
+  EXPECT_EQ(QStringLiteral("AstroMidget Bold"), combo->Text());
+  EXPECT_EQ(-1, combo->ItemIndex());
+  // A typed text that no item has stays as well.
+  combo->SetText(QStringLiteral("   "));
+  combo->AddItem(QStringLiteral("Astro Symbols"));
+  combo->ClearList();
+  EXPECT_EQ(QStringLiteral("   "), combo->Text());
+  EXPECT_EQ(0, events);
+
+  combo->AddItem(QStringLiteral("Astro Symbols"));
+  combo->ClearItems();
+  EXPECT_EQ(0, combo->Count());
+  EXPECT_TRUE(combo->Text().isEmpty());
+}
+
 TEST_F(ControlsTest, ComboKeepsListOrderAndFiresNothingForCodeButOnPicks) {
   auto* combo = new ComboBox(form.get(), form.get());
   combo->SetText(QStringLiteral("Zalaegerszeg"));
