@@ -26,8 +26,6 @@ QString FindMediaSideFile(const QString& chartName, QStringList& foundFiles) {
   return QString();
 }
 
-bool CarriesMediaMark(const QString& mediaFlag) {
-  return mediaFlag.startsWith(QLatin1Char('H'));
-}
+bool CarriesMediaMark(const QString& mediaFlag) { return mediaFlag.startsWith(QLatin1Char('H')); }
 
 }  // namespace kelmora
