@@ -88,8 +88,11 @@ TEST_F(ReplacingRecordFileTest, CreateFailures) {
   EXPECT_FALSE(file.IsOpen());
   EXPECT_EQ(IoError::kFileNotOpen, CodeOf([&] { file.Write(Record('a').constData()); }));
   EXPECT_TRUE(QFileInfo(Native(QStringLiteral("C/folder.kmh"))).isDir());
+}
 
+TEST_F(ReplacingRecordFileTest, AReadOnlyTargetIsNotReplaced) {
   if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
+  ReplacingRecordFile file(kSize);
   MakeFile(QStringLiteral("C/locked.kmh"), Record('o'));
   ASSERT_TRUE(QFile::setPermissions(Native(QStringLiteral("C/locked.kmh")), QFile::ReadOwner));
   EXPECT_EQ(IoError::kAccessDenied,
