@@ -15,6 +15,7 @@
 #include "tables.h"
 #include "technique_commands.h"
 #include "technique_state.h"
+#include "transit_dialog.h"
 
 int main(int argc, char** argv) {
   kelmora::FillBuiltInTables();
@@ -28,11 +29,13 @@ int main(int argc, char** argv) {
   // The windows in their order.
   kelmora::platform::CreateForm(kelmora::Form1, *state);
   kelmora::platform::CreateForm(kelmora::Form5);
+  kelmora::platform::CreateForm(kelmora::Form14, *state);
 
   kelmora::InstallChartDataCommands(*kelmora::Form1, *chartData);
   kelmora::InstallTechniqueCommands(*kelmora::Form1, *chartData, *techniques);
 
   const int result = kelmora::platform::RunApplication();
+  delete kelmora::Form14;
   delete kelmora::Form5;
   kelmora::Form5 = nullptr;
   delete kelmora::Form1;

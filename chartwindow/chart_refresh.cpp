@@ -4,11 +4,11 @@
 
 namespace kelmora {
 
-void RunChartTimeSteps(ChartState& chart, bool writeDateBack) {
+void RunChartTimeSteps(ChartState& chart, bool writeDateBack, bool keepDaylightSaving) {
   // The stored day number is the UT day of the last refresh, never a start.
   RunDayNumberStep(chart);
   if (writeDateBack) RunDateStep(chart);
-  RunDaylightSavingStep(chart);
+  if (!keepDaylightSaving) RunDaylightSavingStep(chart);
   RunPlaceStep(chart);
   RunSiderealTimeStep(chart);
 }

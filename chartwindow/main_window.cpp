@@ -277,7 +277,7 @@ void TForm1::FormCreate() {
 
 void TForm1::RefreshChart(const RefreshOptions& options) {
   if (options.start == RefreshStart::kDayNumber) {
-    RunChartTimeSteps(state.chart, options.writeDateBack);
+    RunChartTimeSteps(state.chart, options.writeDateBack, state.derivedChartShown);
     if (options.showInStatusBar) {
       ShowChartInStatusBar(*StatusBar1, state.chart.chartTime, texts::kZoneTime, false,
                            state.chart);

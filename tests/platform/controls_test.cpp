@@ -20,6 +20,7 @@
 #include "panel.h"
 #include "radio_group.h"
 #include "spin_edit.h"
+#include "tab_order.h"
 
 namespace kelmora::platform {
 namespace {
@@ -320,6 +321,26 @@ TEST_F(ControlsTest, MenuItemsClickWithTheirSenderAndKeepTheirCheckMark) {
   sender = nullptr;
   open->Click();
   EXPECT_EQ(sender, nullptr);
+}
+
+// --- tab order ---------------------------------------------------------------
+
+TEST_F(ControlsTest, TabOrderFollowsTheListNotTheCreationOrder) {
+  Button* third = new Button(form.get(), form.get());
+  Button* second = new Button(form.get(), form.get());
+  Button* first = new Button(form.get(), form.get());
+  SetTabOrder({first, second, third});
+  // Tab from each button reaches the next one first (the chain may hold the
+  // form's own widgets between the last and the first).
+  auto nextButton = [&](QWidget* from) {
+    for (QWidget* w = from->nextInFocusChain(); w != from; w = w->nextInFocusChain()) {
+      if (w == first->Widget() || w == second->Widget() || w == third->Widget()) return w;
+    }
+    return from;
+  };
+  EXPECT_EQ(nextButton(first->Widget()), second->Widget());
+  EXPECT_EQ(nextButton(second->Widget()), third->Widget());
+  EXPECT_EQ(nextButton(third->Widget()), first->Widget());
 }
 
 }  // namespace
