@@ -10,6 +10,7 @@
 #include "chartdata_commands.h"
 #include "chartdata_state.h"
 #include "main_window.h"
+#include "media_window.h"
 #include "orb_window.h"
 #include "program_state.h"
 #include "stepper_window.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
 
   // The windows in their order.
   kelmora::platform::CreateForm(kelmora::Form1, *state);
+  kelmora::platform::CreateForm(kelmora::Form5);
   kelmora::platform::CreateForm(kelmora::Form6);
   kelmora::platform::CreateForm(kelmora::Form7, *state);
   kelmora::platform::CreateForm(kelmora::Form9, *state);
@@ -43,6 +45,7 @@ int main(int argc, char** argv) {
   delete kelmora::Form9;
   delete kelmora::Form7;
   delete kelmora::Form6;
+  delete kelmora::Form5;
   delete kelmora::Form1;
   kelmora::Form1 = nullptr;
   return result;

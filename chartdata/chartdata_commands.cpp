@@ -1,7 +1,9 @@
 #include "chartdata_commands.h"
 
+#include "chart_file_commands.h"
 #include "chartdata_state.h"
 #include "main_window.h"
+#include "media_window.h"
 #include "orb_window.h"
 #include "settings_commands.h"
 #include "stepper_window.h"
@@ -10,8 +12,8 @@
 namespace kelmora {
 
 void InstallChartDataCommands(TForm1& form, ChartDataState& data) {
-  (void)data;
   if (Form6 && Form7 && Form9) BindSettingsCommands(form, *Form6, *Form7, *Form9);
+  if (Form5 != nullptr) BindChartFileCommands(form, data, *Form5);
 }
 
 }  // namespace kelmora

@@ -326,8 +326,10 @@ void TForm1::FormCloseQuery(bool& canClose) {
       platform::MessageBox(texts::kExitQuestion, title, platform::MessageButtons::YesNo,
                            platform::MessageIcon::Question);
   canClose = answer == platform::DialogResult::Yes;
-  // A chart moved with the stepper is saved first, whatever the save does.
-  if (canClose && state.chartStepped) Mentes1Click(Mentes1);
+  // A chart moved with the stepper is saved first. A save whose writing
+  // failed keeps the program running, so the stepped chart is not lost; a
+  // cancelled save dialog lets it end.
+  if (canClose && state.chartStepped) canClose = RunSave();
 }
 
 void TForm1::Kilepes1Click(QObject* /*sender*/) { Close(); }
@@ -392,8 +394,8 @@ void TForm1::PanelButton6MHPClick(QObject* sender) { RunMenuCommand(Mundnhzaspon
 
 void TForm1::PanelButton7TercierClick(QObject* sender) { RunMenuCommand(Tercier1, sender); }
 
-void TForm1::Mentes1Click(QObject* /*sender*/) {
-  if (SaveChart) SaveChart();
-}
+void TForm1::Mentes1Click(QObject* /*sender*/) { RunSave(); }
+
+bool TForm1::RunSave() { return SaveChart ? SaveChart() : true; }
 
 }  // namespace kelmora

@@ -110,8 +110,11 @@ class TForm1 : public platform::Form {
   // The save command, which the close query runs before an exit that saves:
   // it runs SaveChart, which the chart-file module installs.
   void Mentes1Click(QObject* sender);
-  // The save's work; true when the chart was written (or nothing was asked).
+  // The save's work; true when the chart was written or the dialog was
+  // cancelled (or nothing is installed), false when writing failed.
   std::function<bool()> SaveChart;
+  // SaveChart when it is installed; its result.
+  bool RunSave();
 
   // --- The chart on the window ---
   // Recomputes the chart on screen as the options say and draws it at once.
