@@ -5,9 +5,17 @@
 
 namespace kelmora {
 
+namespace {
+
+// The life-event table starts empty with every row at its start values; the
+// dialog is reached through the personal-data and rectification windows.
+void BindLifeEventCommands(ChartDataState& data) { data.lifeEvents.Reset(); }
+
+}  // namespace
+
 void InstallChartDataCommands(TForm1& form, ChartDataState& data) {
   (void)form;
-  (void)data;
+  BindLifeEventCommands(data);
 }
 
 }  // namespace kelmora
