@@ -2,6 +2,10 @@
 
 #include "chartdata_state.h"
 #include "main_window.h"
+#include "orb_window.h"
+#include "settings_commands.h"
+#include "stepper_window.h"
+#include "symbol_font_window.h"
 
 namespace kelmora {
 
@@ -14,8 +18,8 @@ void BindLifeEventCommands(ChartDataState& data) { data.lifeEvents.Reset(); }
 }  // namespace
 
 void InstallChartDataCommands(TForm1& form, ChartDataState& data) {
-  (void)form;
   BindLifeEventCommands(data);
+  if (Form6 && Form7 && Form9) BindSettingsCommands(form, *Form6, *Form7, *Form9);
 }
 
 }  // namespace kelmora
