@@ -9,6 +9,7 @@
 #include "application.h"
 #include "chartdata_commands.h"
 #include "chartdata_state.h"
+#include "life_events_dialog.h"
 #include "main_window.h"
 #include "media_window.h"
 #include "orb_window.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
   kelmora::platform::CreateForm(kelmora::Form6);
   kelmora::platform::CreateForm(kelmora::Form7, *state);
   kelmora::platform::CreateForm(kelmora::Form9, *state);
+  kelmora::platform::CreateForm(kelmora::Form10, chartData->lifeEvents);
   kelmora::platform::CreateForm(kelmora::Form14, *state);
 
   kelmora::InstallChartDataCommands(*kelmora::Form1, *chartData);
@@ -42,6 +44,7 @@ int main(int argc, char** argv) {
 
   const int result = kelmora::platform::RunApplication();
   delete kelmora::Form14;
+  delete kelmora::Form10;
   delete kelmora::Form9;
   delete kelmora::Form7;
   delete kelmora::Form6;

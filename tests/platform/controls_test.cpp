@@ -76,6 +76,20 @@ TEST_F(ControlsTest, SpinValueIsTheTextAsTypedOrTheMinimum) {
   EXPECT_EQ(f.spin->Text(), QStringLiteral("345"));
 }
 
+TEST_F(ControlsTest, SpinHeldValueKeepsTheTypedValueInsideTheBounds) {
+  SpinFixture f = MakeSpin(form.get(), 1, 12);
+  QLineEdit* edit = f.spin->LineEdit();
+  const struct {
+    const char* text;
+    int held;
+  } cases[] = {{"7", 7}, {"99", 12}, {"-5", 1}, {"", 1}, {"-", 1}};
+  for (const auto& c : cases) {
+    edit->setText(QString::fromLatin1(c.text));
+    EXPECT_EQ(f.spin->HeldValue(), c.held) << c.text;
+  }
+  EXPECT_EQ(f.spin->Text(), QStringLiteral("-"));  // reading changes nothing
+}
+
 TEST_F(ControlsTest, SpinValueSetByCodeIsClampedUnlessTheBoundsAreEqual) {
   SpinFixture f = MakeSpin(form.get(), 1, 12);
   f.spin->SetValue(40);
