@@ -12,6 +12,7 @@ namespace kelmora::platform {
 // - SetValue() clamps into MinValue()..MaxValue() (not when the two are
 //   equal) and replaces the text only when it differs.
 // - The arrows and the Up/Down keys write Value() ± Increment() that way.
+// - HeldValue() is Value() held to the bounds, the text left as it is.
 // - Losing the focus writes the clamped value when the text is a whole
 //   number beyond the bounds.
 // - OnChange runs at every change of the text (typed, stepped, set by code,
@@ -23,6 +24,9 @@ class SpinEdit : public Control {
   SpinEdit(Form* owner, ParentRef parent);
 
   int Value() const;
+  // Value() held to MinValue()..MaxValue() (as it stands when the two are
+  // equal): what a handler computes or commits from, whatever was typed.
+  int HeldValue() const;
   void SetValue(int value);
   int MinValue() const { return min_; }
   int MaxValue() const { return max_; }
