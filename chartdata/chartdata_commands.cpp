@@ -2,14 +2,19 @@
 
 #include "chartdata_state.h"
 #include "main_window.h"
+#include "orb_window.h"
 #include "personal_data_commands.h"
 #include "personal_data_dialog.h"
+#include "settings_commands.h"
+#include "stepper_window.h"
+#include "symbol_font_window.h"
 
 namespace kelmora {
 
 void InstallChartDataCommands(TForm1& form, ChartDataState& data) {
   (void)data;
   if (Form2) BindPersonalDataCommands(form, *Form2);
+  if (Form6 && Form7 && Form9) BindSettingsCommands(form, *Form6, *Form7, *Form9);
 }
 
 }  // namespace kelmora

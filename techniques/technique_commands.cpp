@@ -1,15 +1,17 @@
 #include "technique_commands.h"
 
 #include "chartdata_state.h"
+#include "derived_chart_binding.h"
 #include "main_window.h"
 #include "technique_state.h"
+#include "transit_dialog.h"
 
 namespace kelmora {
 
 void InstallTechniqueCommands(TForm1& form, ChartDataState& data, TechniqueState& techniques) {
-  (void)form;
   (void)data;
   (void)techniques;
+  BindDerivedChartCommands(form, *Form14);
 }
 
 }  // namespace kelmora
