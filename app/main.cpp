@@ -13,6 +13,7 @@
 #include "main_window.h"
 #include "media_window.h"
 #include "orb_window.h"
+#include "personal_data_dialog.h"
 #include "program_state.h"
 #include "stepper_window.h"
 #include "symbol_font_window.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
 
   // The windows in their order.
   kelmora::platform::CreateForm(kelmora::Form1, *state);
+  kelmora::platform::CreateForm(kelmora::Form2, *state);
   kelmora::platform::CreateForm(kelmora::Form5);
   kelmora::platform::CreateForm(kelmora::Form6);
   kelmora::platform::CreateForm(kelmora::Form7, *state);
@@ -49,6 +51,7 @@ int main(int argc, char** argv) {
   delete kelmora::Form7;
   delete kelmora::Form6;
   delete kelmora::Form5;
+  delete kelmora::Form2;
   delete kelmora::Form1;
   kelmora::Form1 = nullptr;
   return result;

@@ -6,43 +6,12 @@
 
 namespace kelmora {
 
-namespace {
-constexpr int32_t kSecondsOfDay = 86400;
-}
-
 ZoneMoment BirthInZoneTime(const BirthData& birth) {
   int32_t year = birth.year;
   int32_t month = birth.month;
   int32_t day = birth.day;
-  ZoneMoment moment{DayNumberOfDate(year, month, day), birth.hour, birth.minute, birth.second};
-  if (birth.timeStandard == kLocalMeanTime) {
-    // Four seconds of time per arc-minute of longitude, east positive.
-    const int32_t longitude = birth.LongitudeArcsec();
-    const int32_t offset = 240 * (longitude / 3600) + 4 * ((longitude % 3600) / 60);
-    int32_t t = birth.hour * 3600 + birth.minute * 60 + birth.second - offset + birth.zone * 3600;
-    if (t < 0) {
-      t += kSecondsOfDay;
-      --moment.dayNumber;
-    }
-    if (t >= kSecondsOfDay) {
-      t -= kSecondsOfDay;
-      ++moment.dayNumber;
-    }
-    moment.second = t % 60;
-    moment.hour = t / 3600;
-    moment.minute = (t - moment.hour * 3600 - moment.second) / 60;
-  } else if (birth.timeStandard == kGreenwichTime) {
-    moment.hour = birth.hour + birth.zone;
-    if (moment.hour > 23) {
-      moment.hour -= 24;
-      ++moment.dayNumber;
-    }
-    if (moment.hour < 0) {
-      moment.hour += 24;
-      --moment.dayNumber;
-    }
-  }
-  return moment;
+  return ToZoneTime(TimeStandardOfIndex(birth.timeStandard), DayNumberOfDate(year, month, day),
+                    birth.hour, birth.minute, birth.second, birth.LongitudeArcsec(), birth.zone);
 }
 
 double NatalSunArcsec(const BirthData& birth) {

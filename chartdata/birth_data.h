@@ -8,15 +8,14 @@
 #include <cstdint>
 
 #include "chart_state.h"
+#include "time_standard.h"
 
 namespace kelmora {
 
-// The personal-data dialog's time standards, in the order of its choices.
-enum TimeStandard : int32_t {
-  kZoneTime = 0,       // "ZN"
-  kLocalMeanTime = 1,  // "LMT"
-  kGreenwichTime = 2,  // "GMT"
-};
+// The personal-data dialog's time-standard choices (TimeStandard's values).
+inline constexpr int32_t kZoneTime = static_cast<int32_t>(TimeStandard::kZone);
+inline constexpr int32_t kLocalMeanTime = static_cast<int32_t>(TimeStandard::kLocalMean);
+inline constexpr int32_t kGreenwichTime = static_cast<int32_t>(TimeStandard::kGreenwich);
 
 struct BirthData {
   QString name;   // the person, for the life-events dialog's caption
@@ -44,13 +43,6 @@ struct BirthData {
 // the typed date (clamped and rolled on as DayNumberOfDate does) and the
 // clock time, moved from local mean time or Greenwich time where the time
 // standard says so.
-struct ZoneMoment {
-  int32_t dayNumber = 0;
-  int32_t hour = 0;
-  int32_t minute = 0;
-  int32_t second = 0;
-  bool operator==(const ZoneMoment&) const = default;
-};
 ZoneMoment BirthInZoneTime(const BirthData& birth);
 
 // The natal Sun in arc-seconds, cast on a scratch state from the birth in

@@ -19,6 +19,7 @@ void CastOpenedChart(ProgramState& state, ChartWindowPort& window) {
   DateOfDayNumber(chart.chartDayNumber, chart.chartTime.year, chart.chartTime.month,
                   chart.chartTime.day);
   state.timeStandardLabel = texts::kZoneTime;
+  state.timeStandardIndex = 0;  // a chart file holds zone time
   window.SetMemoText(state.chartNote);
   state.clockRunning = false;
   window.SetClockButtonCaption(texts::kNow);

@@ -90,6 +90,22 @@ TEST_F(ControlsTest, SpinHeldValueKeepsTheTypedValueInsideTheBounds) {
   EXPECT_EQ(f.spin->Text(), QStringLiteral("-"));  // reading changes nothing
 }
 
+TEST_F(ControlsTest, SpinHeldValueIsTheValueHeldToTheBoundsTextUntouched) {
+  SpinFixture f = MakeSpin(form.get(), -12, 12);
+  QLineEdit* edit = f.spin->LineEdit();
+  struct Case {
+    const char* text;
+    int held;
+  };
+  const Case cases[] = {{"7", 7},  {"99", 12},         {"-99", -12},
+                        {"", -12}, {"2147483647", 12}, {"-2147483648", -12}};
+  for (const Case& c : cases) {
+    edit->setText(QString::fromLatin1(c.text));
+    EXPECT_EQ(f.spin->HeldValue(), c.held) << c.text;
+    EXPECT_EQ(f.spin->Text(), QString::fromLatin1(c.text));
+  }
+}
+
 TEST_F(ControlsTest, SpinValueSetByCodeIsClampedUnlessTheBoundsAreEqual) {
   SpinFixture f = MakeSpin(form.get(), 1, 12);
   f.spin->SetValue(40);
