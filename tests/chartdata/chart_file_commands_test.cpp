@@ -61,6 +61,8 @@ TEST_F(ChartFileTest, SaveThenOpenGivesBackTheChartAndItsEvents) {
   data_.lifeEvents.events[5].name = QStringLiteral("ötödik");
   s.chartStepped = true;
   s.clockRunning = true;
+  s.timeStandardLabel = QStringLiteral("GMT");
+  s.timeStandardIndex = 2;
   AnswerFile(QStringLiteral("C/Kelmora/eva.kmh"));
   form.Megnyitas1->Click();
   EXPECT_TRUE(Messages().isEmpty()) << Messages().join("|").toStdString();
@@ -84,6 +86,7 @@ TEST_F(ChartFileTest, SaveThenOpenGivesBackTheChartAndItsEvents) {
   EXPECT_FALSE(s.clockRunning);
   EXPECT_EQ(kRadixView, s.chartView);
   EXPECT_EQ(QStringLiteral("ZN"), s.timeStandardLabel);
+  EXPECT_EQ(0, s.timeStandardIndex);  // the file's time is zone time
   EXPECT_EQ(s.chartNote, s.radixNote);
   EXPECT_EQ(s.chartNote, form.Memo1->Text());
   EXPECT_EQ(QStringLiteral("Most"), form.PanelButton2_Most->Caption());
