@@ -10,6 +10,7 @@
 #include "chartdata_commands.h"
 #include "chartdata_state.h"
 #include "main_window.h"
+#include "primary_direction_window.h"
 #include "program_state.h"
 #include "tables.h"
 #include "technique_commands.h"
@@ -26,11 +27,14 @@ int main(int argc, char** argv) {
 
   // The windows in their order.
   kelmora::platform::CreateForm(kelmora::Form1, *state);
+  kelmora::platform::CreateForm(kelmora::Form12, *state);
 
   kelmora::InstallChartDataCommands(*kelmora::Form1, *chartData);
   kelmora::InstallTechniqueCommands(*kelmora::Form1, *chartData, *techniques);
 
   const int result = kelmora::platform::RunApplication();
+  delete kelmora::Form12;
+  kelmora::Form12 = nullptr;
   delete kelmora::Form1;
   kelmora::Form1 = nullptr;
   return result;

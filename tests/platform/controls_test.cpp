@@ -75,6 +75,21 @@ TEST_F(ControlsTest, SpinValueIsTheTextAsTypedOrTheMinimum) {
   EXPECT_EQ(f.spin->Text(), QStringLiteral("345"));
 }
 
+TEST_F(ControlsTest, SpinHeldValueKeepsTheBounds) {
+  SpinFixture f = MakeSpin(form.get(), 1900, 2068);
+  QLineEdit* edit = f.spin->LineEdit();
+  struct Case {
+    const char* text;
+    int held;
+  };
+  const Case cases[] = {{"2078", 2068}, {"1985", 1985}, {"19", 1900}, {"-5", 1900}, {"", 1900}};
+  for (const Case& c : cases) {
+    edit->setText(QString::fromLatin1(c.text));
+    EXPECT_EQ(f.spin->HeldValue(), c.held) << c.text;
+  }
+  EXPECT_EQ(f.spin->Text(), QStringLiteral(""));  // reading changes nothing
+}
+
 TEST_F(ControlsTest, SpinValueSetByCodeIsClampedUnlessTheBoundsAreEqual) {
   SpinFixture f = MakeSpin(form.get(), 1, 12);
   f.spin->SetValue(40);
