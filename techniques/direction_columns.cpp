@@ -58,6 +58,7 @@ ObliqueAscensionRow BuildObliqueAscensionRow(int32_t latitudeArcsec) {
   for (int d = 0; d <= 360; ++d) {
     const int32_t step = upperRow[d] - lowerRow[d];
     row.entries[d] = static_cast<double>(upperRow[d] - weight * step);
+    if (d > 0 && row.entries[d] < row.entries[d - 1]) row.rising = false;
   }
   return row;
 }
@@ -65,7 +66,12 @@ ObliqueAscensionRow BuildObliqueAscensionRow(int32_t latitudeArcsec) {
 double LongitudeOfObliqueAscension(const ObliqueAscensionRow& row, double oa) {
   if (oa < 0) return 0;
   const auto& r = row.entries;
-  for (int d = 1; d <= 360; ++d) {
+  int first = 1;
+  if (row.rising) {
+    // The same entry the upward search finds, by bisection.
+    first = static_cast<int>(std::upper_bound(r.begin() + 1, r.end(), oa) - r.begin());
+  }
+  for (int d = first; d <= 360; ++d) {
     if (r[d] > oa) {
       // The first entry above oa, searched from 0° upward (r[0] is 0), so
       // r[d - 1] <= oa also in an extrapolated row that does not rise
@@ -150,11 +156,20 @@ bool DirectionHits::SameText(const DirectionHits& other) const {
 void CollectAspectPointHits(const AspectPointTable& aspectPoints, const DirectionWindow& window,
                             DirectionHits& hits) {
   hits.Clear();
-  for (int body = 1; body <= kBodyCount; ++body) {
-    const auto& points = aspectPoints[body];
-    for (int k = 1; k <= kAspectPointCount; ++k) {
-      if (InDirectionWindow(window, points[k])) hits.Add(body, k);
+  // The same tests as InDirectionWindow, the window's kind decided once: the
+  // list runs this 160 times a column, four columns a day.
+  const double low = window.low;
+  const double high = window.high;
+  const bool throughAries = low > high;
+  int body = 1;
+  for (const auto& points : aspectPoints) {
+    int k = 1;
+    for (const double p : points) {
+      const bool inside = throughAries ? (p > low || p < high) : (low <= p && p <= high);
+      if (inside) hits.Add(body, k);
+      ++k;
     }
+    ++body;
   }
 }
 

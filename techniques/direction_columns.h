@@ -70,6 +70,9 @@ struct ObliqueAscensionRow {
   int32_t latitudeDegrees = 42;  // the lower row, held to 42..59
   double latitude = 0;           // degrees, not held
   IndexedArray<double, 0, 360> entries{};
+  // No entry below the one before it (every row inside the band): the
+  // first entry above a value can be found by bisection.
+  bool rising = true;
 };
 
 ObliqueAscensionRow BuildObliqueAscensionRow(int32_t latitudeArcsec);

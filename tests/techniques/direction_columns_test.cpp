@@ -173,6 +173,24 @@ TEST(ObliqueAscensionTest, LongitudeOfObliqueAscension) {
   }
 }
 
+TEST(ObliqueAscensionTest, BisectionFindsTheEntryTheUpwardSearchFinds) {
+  for (int32_t latitude : {151200, 171000, 180000, 213000, 216000, 234000}) {
+    const ObliqueAscensionRow row = BuildObliqueAscensionRow(latitude);
+    ASSERT_TRUE(row.rising) << latitude;
+    ObliqueAscensionRow scanned = row;
+    scanned.rising = false;
+    for (double oa = 0; oa < 21600; oa += 7.3) {
+      EXPECT_EQ(LongitudeOfObliqueAscension(scanned, oa), LongitudeOfObliqueAscension(row, oa))
+          << latitude << " " << oa;
+    }
+    for (int d = 0; d <= 360; ++d) {
+      EXPECT_EQ(LongitudeOfObliqueAscension(scanned, row.entries[d]),
+                LongitudeOfObliqueAscension(row, row.entries[d]));
+    }
+  }
+  EXPECT_FALSE(BuildObliqueAscensionRow(-171000).rising);
+}
+
 TEST(ObliqueAscensionTest, ObliqueAscensionOfLongitude) {
   const ObliqueAscensionRow row = BuildObliqueAscensionRow(k47_30North);
   EXPECT_EQ(0, ObliqueAscensionOfLongitude(row, 0));
