@@ -10,11 +10,15 @@
 #include "chartdata_commands.h"
 #include "chartdata_state.h"
 #include "main_window.h"
+#include "orb_window.h"
 #include "primary_direction_window.h"
 #include "program_state.h"
+#include "stepper_window.h"
+#include "symbol_font_window.h"
 #include "tables.h"
 #include "technique_commands.h"
 #include "technique_state.h"
+#include "transit_dialog.h"
 
 int main(int argc, char** argv) {
   kelmora::FillBuiltInTables();
@@ -27,14 +31,22 @@ int main(int argc, char** argv) {
 
   // The windows in their order.
   kelmora::platform::CreateForm(kelmora::Form1, *state);
+  kelmora::platform::CreateForm(kelmora::Form6);
+  kelmora::platform::CreateForm(kelmora::Form7, *state);
+  kelmora::platform::CreateForm(kelmora::Form9, *state);
   kelmora::platform::CreateForm(kelmora::Form12, *state);
+  kelmora::platform::CreateForm(kelmora::Form14, *state);
 
   kelmora::InstallChartDataCommands(*kelmora::Form1, *chartData);
   kelmora::InstallTechniqueCommands(*kelmora::Form1, *chartData, *techniques);
 
   const int result = kelmora::platform::RunApplication();
+  delete kelmora::Form14;
   delete kelmora::Form12;
   kelmora::Form12 = nullptr;
+  delete kelmora::Form9;
+  delete kelmora::Form7;
+  delete kelmora::Form6;
   delete kelmora::Form1;
   kelmora::Form1 = nullptr;
   return result;

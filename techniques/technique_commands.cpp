@@ -1,16 +1,19 @@
 #include "technique_commands.h"
 
 #include "chartdata_state.h"
+#include "derived_chart_binding.h"
 #include "main_window.h"
 #include "primary_direction_commands.h"
 #include "primary_direction_window.h"
 #include "technique_state.h"
+#include "transit_dialog.h"
 
 namespace kelmora {
 
 void InstallTechniqueCommands(TForm1& form, ChartDataState& data, TechniqueState& techniques) {
   (void)data;
   (void)techniques;
+  BindDerivedChartCommands(form, *Form14);
   if (Form12) BindPrimaryDirectionCommands(form, *Form12);
 }
 
