@@ -14,6 +14,7 @@
 #include "media_window.h"
 #include "orb_window.h"
 #include "personal_data_dialog.h"
+#include "primary_direction_window.h"
 #include "program_state.h"
 #include "stepper_window.h"
 #include "symbol_font_window.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
   kelmora::platform::CreateForm(kelmora::Form7, *state);
   kelmora::platform::CreateForm(kelmora::Form9, *state);
   kelmora::platform::CreateForm(kelmora::Form10, chartData->lifeEvents);
+  kelmora::platform::CreateForm(kelmora::Form12, *state);
   kelmora::platform::CreateForm(kelmora::Form14, *state);
 
   kelmora::InstallChartDataCommands(*kelmora::Form1, *chartData);
@@ -46,6 +48,7 @@ int main(int argc, char** argv) {
 
   const int result = kelmora::platform::RunApplication();
   delete kelmora::Form14;
+  delete kelmora::Form12;
   delete kelmora::Form10;
   delete kelmora::Form9;
   delete kelmora::Form7;

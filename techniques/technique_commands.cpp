@@ -3,6 +3,8 @@
 #include "chartdata_state.h"
 #include "derived_chart_binding.h"
 #include "main_window.h"
+#include "primary_direction_commands.h"
+#include "primary_direction_window.h"
 #include "technique_state.h"
 #include "transit_dialog.h"
 
@@ -12,6 +14,7 @@ void InstallTechniqueCommands(TForm1& form, ChartDataState& data, TechniqueState
   (void)data;
   (void)techniques;
   BindDerivedChartCommands(form, *Form14);
+  if (Form12) BindPrimaryDirectionCommands(form, *Form12);
 }
 
 }  // namespace kelmora
