@@ -9,6 +9,7 @@
 #include "application.h"
 #include "chartdata_commands.h"
 #include "chartdata_state.h"
+#include "direction_date_dialog.h"
 #include "main_window.h"
 #include "program_state.h"
 #include "tables.h"
@@ -26,11 +27,13 @@ int main(int argc, char** argv) {
 
   // The windows in their order.
   kelmora::platform::CreateForm(kelmora::Form1, *state);
+  kelmora::platform::CreateForm(kelmora::Form3, *state, *techniques);
 
   kelmora::InstallChartDataCommands(*kelmora::Form1, *chartData);
   kelmora::InstallTechniqueCommands(*kelmora::Form1, *chartData, *techniques);
 
   const int result = kelmora::platform::RunApplication();
+  delete kelmora::Form3;
   delete kelmora::Form1;
   kelmora::Form1 = nullptr;
   return result;

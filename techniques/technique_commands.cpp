@@ -1,15 +1,17 @@
 #include "technique_commands.h"
 
 #include "chartdata_state.h"
+#include "direction_commands.h"
+#include "direction_date_dialog.h"
 #include "main_window.h"
 #include "technique_state.h"
 
 namespace kelmora {
 
 void InstallTechniqueCommands(TForm1& form, ChartDataState& data, TechniqueState& techniques) {
-  (void)form;
   (void)data;
   (void)techniques;
+  if (Form3) BindDirectionCommands(form, *Form3);
 }
 
 }  // namespace kelmora
