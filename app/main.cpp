@@ -12,6 +12,7 @@
 #include "direction_date_dialog.h"
 #include "main_window.h"
 #include "program_state.h"
+#include "return_dialog.h"
 #include "tables.h"
 #include "technique_commands.h"
 #include "technique_state.h"
@@ -28,11 +29,14 @@ int main(int argc, char** argv) {
   // The windows in their order.
   kelmora::platform::CreateForm(kelmora::Form1, *state);
   kelmora::platform::CreateForm(kelmora::Form3, *state, *techniques);
+  // Reached from no menu; the return and personar casts read its spins.
+  kelmora::platform::CreateForm(kelmora::Form4, *state, *techniques);
 
   kelmora::InstallChartDataCommands(*kelmora::Form1, *chartData);
   kelmora::InstallTechniqueCommands(*kelmora::Form1, *chartData, *techniques);
 
   const int result = kelmora::platform::RunApplication();
+  delete kelmora::Form4;
   delete kelmora::Form3;
   delete kelmora::Form1;
   kelmora::Form1 = nullptr;

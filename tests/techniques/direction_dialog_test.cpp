@@ -57,26 +57,26 @@ class FakeWindow : public ChartWindowPort {
 void ExpectSameChart(const ChartState& a, const ChartState& b) {
   EXPECT_EQ(a.chartPlaceName, b.chartPlaceName);
   KELMORA_SAME(chartTime)
-  KELMORA_SAME(radixTime) KELMORA_SAME(chartDayNumber) KELMORA_SAME(chartTimeZone)
-      KELMORA_SAME(chartDaylightSaving) KELMORA_SAME(chartLatitude) KELMORA_SAME(chartLongitude)
-          KELMORA_SAME(chartLatitudeLetter) KELMORA_SAME(chartLongitudeLetter)
-              KELMORA_SAME(siderealHour) KELMORA_SAME(siderealMinute) KELMORA_SAME(siderealSecond)
-                  KELMORA_SAME(chartDayFraction) KELMORA_SAME(houseCusps)
-                      KELMORA_SAME(planetLongitudes) KELMORA_SAME(planetMotion)
-                          KELMORA_SAME(planetMotionCopy) KELMORA_SAME(separationSource)
-                              KELMORA_SAME(planetDecades) KELMORA_SAME(planetSeparations)
-                                  KELMORA_SAME(planetSigns) KELMORA_SAME(aspectAngles)
-                                      KELMORA_SAME(aspectSeparations) KELMORA_SAME(aspectMatrix)
-                                          KELMORA_SAME(planetHouses) KELMORA_SAME(planetHousesWork)
-                                              KELMORA_SAME(mundaneUtDayNumber)
-                                                  KELMORA_SAME(aspectLetters)
+  KELMORA_SAME(radixTime)
+  KELMORA_SAME(chartDayNumber) KELMORA_SAME(chartTimeZone) KELMORA_SAME(chartDaylightSaving)
+      KELMORA_SAME(chartLatitude) KELMORA_SAME(chartLongitude) KELMORA_SAME(chartLatitudeLetter)
+          KELMORA_SAME(chartLongitudeLetter) KELMORA_SAME(siderealHour) KELMORA_SAME(siderealMinute)
+              KELMORA_SAME(siderealSecond) KELMORA_SAME(chartDayFraction) KELMORA_SAME(houseCusps)
+                  KELMORA_SAME(planetLongitudes) KELMORA_SAME(planetMotion)
+                      KELMORA_SAME(planetMotionCopy) KELMORA_SAME(separationSource)
+                          KELMORA_SAME(planetDecades) KELMORA_SAME(planetSeparations)
+                              KELMORA_SAME(planetSigns) KELMORA_SAME(aspectAngles)
+                                  KELMORA_SAME(aspectSeparations) KELMORA_SAME(aspectMatrix)
+                                      KELMORA_SAME(planetHouses) KELMORA_SAME(planetHousesWork)
+                                          KELMORA_SAME(mundaneUtDayNumber)
+                                              KELMORA_SAME(aspectLetters)
 }
 void ExpectSameShown(const ShownChart& a, const ShownChart& b) {
   KELMORA_SAME(shownHouseCusps)
-  KELMORA_SAME(shownPlanetLongitudes) KELMORA_SAME(shownPlanetDecades)
-      KELMORA_SAME(shownPlanetSigns) KELMORA_SAME(shownPlanetHouses) KELMORA_SAME(shownSeparations)
-          KELMORA_SAME(shownAspectSeparations) KELMORA_SAME(aspectGlyphs)
-              KELMORA_SAME(conjunctionGroups) KELMORA_SAME(aspectDirections)
+  KELMORA_SAME(shownPlanetLongitudes)
+  KELMORA_SAME(shownPlanetDecades) KELMORA_SAME(shownPlanetSigns) KELMORA_SAME(shownPlanetHouses)
+      KELMORA_SAME(shownSeparations) KELMORA_SAME(shownAspectSeparations) KELMORA_SAME(aspectGlyphs)
+          KELMORA_SAME(conjunctionGroups) KELMORA_SAME(aspectDirections)
 }
 #undef KELMORA_SAME
 
