@@ -11,11 +11,15 @@
 #include "chartdata_state.h"
 #include "direction_date_dialog.h"
 #include "main_window.h"
+#include "orb_window.h"
 #include "program_state.h"
 #include "return_dialog.h"
+#include "stepper_window.h"
+#include "symbol_font_window.h"
 #include "tables.h"
 #include "technique_commands.h"
 #include "technique_state.h"
+#include "transit_dialog.h"
 
 int main(int argc, char** argv) {
   kelmora::FillBuiltInTables();
@@ -31,11 +35,19 @@ int main(int argc, char** argv) {
   kelmora::platform::CreateForm(kelmora::Form3, *state, *techniques);
   // Reached from no menu; the return and personar casts read its spins.
   kelmora::platform::CreateForm(kelmora::Form4, *state, *techniques);
+  kelmora::platform::CreateForm(kelmora::Form6);
+  kelmora::platform::CreateForm(kelmora::Form7, *state);
+  kelmora::platform::CreateForm(kelmora::Form9, *state);
+  kelmora::platform::CreateForm(kelmora::Form14, *state);
 
   kelmora::InstallChartDataCommands(*kelmora::Form1, *chartData);
   kelmora::InstallTechniqueCommands(*kelmora::Form1, *chartData, *techniques);
 
   const int result = kelmora::platform::RunApplication();
+  delete kelmora::Form14;
+  delete kelmora::Form9;
+  delete kelmora::Form7;
+  delete kelmora::Form6;
   delete kelmora::Form4;
   delete kelmora::Form3;
   delete kelmora::Form1;

@@ -20,6 +20,7 @@
 #include "panel.h"
 #include "radio_group.h"
 #include "spin_edit.h"
+#include "tab_order.h"
 
 namespace kelmora::platform {
 namespace {
@@ -179,6 +180,30 @@ TEST_F(ControlsTest, ComboCompletesCaseInsensitivelyToTheFirstItemInListOrder) {
   EXPECT_EQ(events, 4);
 }
 
+TEST_F(ControlsTest, ComboClearListKeepsTheTextClearItemsDoesNot) {
+  auto* combo = new ComboBox(form.get(), form.get());
+  int events = 0;
+  combo->OnChange = [&](QObject*) { ++events; };
+  combo->SetItems({"Astro Symbols", "AstroMidget Bold"});
+  combo->Pick(1);
+  events = 0;
+  combo->ClearList();
+  EXPECT_EQ(0, combo->Count());
+  EXPECT_EQ(QStringLiteral("AstroMidget Bold"), combo->Text());
+  EXPECT_EQ(-1, combo->ItemIndex());
+  // A typed text that no item has stays as well.
+  combo->SetText(QStringLiteral("   "));
+  combo->AddItem(QStringLiteral("Astro Symbols"));
+  combo->ClearList();
+  EXPECT_EQ(QStringLiteral("   "), combo->Text());
+  EXPECT_EQ(0, events);
+
+  combo->AddItem(QStringLiteral("Astro Symbols"));
+  combo->ClearItems();
+  EXPECT_EQ(0, combo->Count());
+  EXPECT_TRUE(combo->Text().isEmpty());
+}
+
 TEST_F(ControlsTest, ComboKeepsListOrderAndFiresNothingForCodeButOnPicks) {
   auto* combo = new ComboBox(form.get(), form.get());
   combo->SetText(QStringLiteral("Zalaegerszeg"));
@@ -320,6 +345,26 @@ TEST_F(ControlsTest, MenuItemsClickWithTheirSenderAndKeepTheirCheckMark) {
   sender = nullptr;
   open->Click();
   EXPECT_EQ(sender, nullptr);
+}
+
+// --- tab order ---------------------------------------------------------------
+
+TEST_F(ControlsTest, TabOrderFollowsTheListNotTheCreationOrder) {
+  Button* third = new Button(form.get(), form.get());
+  Button* second = new Button(form.get(), form.get());
+  Button* first = new Button(form.get(), form.get());
+  SetTabOrder({first, second, third});
+  // Tab from each button reaches the next one first (the chain may hold the
+  // form's own widgets between the last and the first).
+  auto nextButton = [&](QWidget* from) {
+    for (QWidget* w = from->nextInFocusChain(); w != from; w = w->nextInFocusChain()) {
+      if (w == first->Widget() || w == second->Widget() || w == third->Widget()) return w;
+    }
+    return from;
+  };
+  EXPECT_EQ(nextButton(first->Widget()), second->Widget());
+  EXPECT_EQ(nextButton(second->Widget()), third->Widget());
+  EXPECT_EQ(nextButton(third->Widget()), first->Widget());
 }
 
 }  // namespace
