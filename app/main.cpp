@@ -9,6 +9,7 @@
 #include "application.h"
 #include "chartdata_commands.h"
 #include "chartdata_state.h"
+#include "direction_date_dialog.h"
 #include "life_events_dialog.h"
 #include "main_window.h"
 #include "media_window.h"
@@ -16,6 +17,7 @@
 #include "personal_data_dialog.h"
 #include "primary_direction_window.h"
 #include "program_state.h"
+#include "return_dialog.h"
 #include "stepper_window.h"
 #include "symbol_font_window.h"
 #include "tables.h"
@@ -35,6 +37,9 @@ int main(int argc, char** argv) {
   // The windows in their order.
   kelmora::platform::CreateForm(kelmora::Form1, *state);
   kelmora::platform::CreateForm(kelmora::Form2, *state);
+  kelmora::platform::CreateForm(kelmora::Form3, *state, *techniques);
+  // Reached from no menu.
+  kelmora::platform::CreateForm(kelmora::Form4, *state, *techniques);
   kelmora::platform::CreateForm(kelmora::Form5);
   kelmora::platform::CreateForm(kelmora::Form6);
   kelmora::platform::CreateForm(kelmora::Form7, *state);
@@ -54,6 +59,8 @@ int main(int argc, char** argv) {
   delete kelmora::Form7;
   delete kelmora::Form6;
   delete kelmora::Form5;
+  delete kelmora::Form4;
+  delete kelmora::Form3;
   delete kelmora::Form2;
   delete kelmora::Form1;
   kelmora::Form1 = nullptr;
