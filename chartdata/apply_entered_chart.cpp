@@ -6,7 +6,7 @@
 
 namespace kelmora {
 
-void ApplyEnteredChart(ProgramState& state, ChartWindowPort& window) {
+void ShowEnteredChart(ProgramState& state, ChartWindowPort& window) {
   ChartState& chart = state.chart;
   window.SetMemoText(state.chartNote);
   state.clockRunning = false;
@@ -32,7 +32,10 @@ void ApplyEnteredChart(ProgramState& state, ChartWindowPort& window) {
   window.SetPanelText(kPlacePanel, panels.place);
   window.SetPanelText(kCoordinatesPanel, panels.coordinates);
   window.SetPanelText(kArmcPanel, panels.armc);
+}
 
+void ApplyEnteredChart(ProgramState& state, ChartWindowPort& window) {
+  ShowEnteredChart(state, window);
   window.RefreshChart(RefreshOptions::FromHouseCusps(true));
 }
 

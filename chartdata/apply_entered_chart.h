@@ -15,4 +15,7 @@ namespace kelmora {
 // cusps with the window invalidated. Nothing is normalised or looked up.
 void ApplyEnteredChart(ProgramState& state, ChartWindowPort& window);
 
+// The same up to the refresh: what an opened chart shares with an entered one.
+void ShowEnteredChart(ProgramState& state, ChartWindowPort& window);
+
 }  // namespace kelmora

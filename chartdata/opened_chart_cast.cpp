@@ -1,9 +1,8 @@
 #include "opened_chart_cast.h"
 
+#include "apply_entered_chart.h"
 #include "day_numbers.h"
 #include "main_window_texts.h"
-#include "recompute.h"
-#include "status_display.h"
 
 namespace kelmora {
 
@@ -20,32 +19,8 @@ void CastOpenedChart(ProgramState& state, ChartWindowPort& window) {
                   chart.chartTime.day);
   state.timeStandardLabel = texts::kZoneTime;
   state.timeStandardIndex = 0;  // a chart file holds zone time
-  window.SetMemoText(state.chartNote);
-  state.clockRunning = false;
-  window.SetClockButtonCaption(texts::kNow);
-  state.chartView = kRadixView;
-  window.SetViewButtonCaption(texts::kMundane);
-  window.SetPanelText(kKindPanel, texts::kRadix);
-  window.SetPanelText(kNamePanel, state.chartName + QLatin1Char(' '));
-  window.RepaintNow();
-  chart.radixTime = chart.chartTime;
   // A UT hour of 24 or more keeps the civil day; below 0 the day before.
-  RunSiderealTimeStep(chart);
-  state.stoppedChartTime = chart.chartTime;
-  state.radixNote = state.chartNote;
-
-  const ClockTime entered{date.year,
-                          date.month,
-                          date.day,
-                          state.enteredTime.hour,
-                          state.enteredTime.minute,
-                          state.enteredTime.second};
-  const ChartStatusTexts status =
-      MakeChartStatusTexts(entered, state.timeStandardLabel, true, chart);
-  window.SetPanelText(kDateTimePanel, status.dateTime);
-  window.SetPanelText(kPlacePanel, status.place);
-  window.SetPanelText(kCoordinatesPanel, status.coordinates);
-  window.SetPanelText(kArmcPanel, status.armc);
+  ShowEnteredChart(state, window);
 }
 
 }  // namespace kelmora
