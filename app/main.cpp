@@ -17,6 +17,7 @@
 #include "personal_data_dialog.h"
 #include "primary_direction_window.h"
 #include "program_state.h"
+#include "rectification_window.h"
 #include "return_dialog.h"
 #include "stepper_window.h"
 #include "symbol_font_window.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
   kelmora::platform::CreateForm(kelmora::Form9, *state);
   kelmora::platform::CreateForm(kelmora::Form10, chartData->lifeEvents);
   kelmora::platform::CreateForm(kelmora::Form12, *state);
+  kelmora::platform::CreateForm(kelmora::Form13, *state, chartData->lifeEvents);
   kelmora::platform::CreateForm(kelmora::Form14, *state);
 
   kelmora::InstallChartDataCommands(*kelmora::Form1, *chartData);
@@ -53,6 +55,7 @@ int main(int argc, char** argv) {
 
   const int result = kelmora::platform::RunApplication();
   delete kelmora::Form14;
+  delete kelmora::Form13;
   delete kelmora::Form12;
   delete kelmora::Form10;
   delete kelmora::Form9;

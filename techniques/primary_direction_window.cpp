@@ -75,7 +75,7 @@ TForm12::TForm12(ProgramState& programState) : state(programState) {
   Button_Rendben1->OnClick = [this](QObject* sender) { Button_Rendben1Click(sender); };
   Button_Megsem1 = MakeButton(this, 136, texts::kPrimaryCancel);
   Button_Megsem1->OnClick = [this](QObject* sender) { Button_Megsem1Click(sender); };
-  // Opens the rectification window once that exists.
+  // Enabled by the rectification commands, which bind it.
   Button_Pontositas1 = MakeButton(this, 232, texts::kRectify);
   Button_Pontositas1->SetEnabled(false);
 }

@@ -7,6 +7,8 @@
 #include "main_window.h"
 #include "primary_direction_commands.h"
 #include "primary_direction_window.h"
+#include "rectification_commands.h"
+#include "rectification_window.h"
 #include "technique_state.h"
 #include "transit_dialog.h"
 
@@ -18,6 +20,7 @@ void InstallTechniqueCommands(TForm1& form, ChartDataState& data, TechniqueState
   if (Form3) BindDirectionCommands(form, *Form3);
   BindDerivedChartCommands(form, *Form14);
   if (Form12) BindPrimaryDirectionCommands(form, *Form12);
+  if (Form12 && Form13) BindRectificationCommands(form, *Form12, *Form13);
 }
 
 }  // namespace kelmora
