@@ -19,7 +19,12 @@ void RunChartSteps(ProgramState& state, RefreshStart start, RefreshTexts texts,
   ShownChart& shown = state.shown;
   const bool whole = texts == RefreshTexts::kWhole;
 
-  if (start != RefreshStart::kSeparations) {
+  if (start == RefreshStart::kSeparations) {
+    // The chart on screen is the one to recompute: a side cast may have left
+    // other cusps or longitudes in the work variables since it was drawn.
+    chart.planetLongitudes = shown.shownPlanetLongitudes;
+    chart.houseCusps = shown.shownHouseCusps;
+  } else {
     if (houseLatitude) {
       const int32_t own = chart.chartLatitude;
       chart.chartLatitude = *houseLatitude;

@@ -15,7 +15,7 @@ namespace kelmora {
 enum class RefreshStart {
   kDayNumber,    // the day number from chartTime's date, summer time, place, sidereal time
   kHouseCusps,   // the caller has set the sidereal time, latitude and day number
-  kSeparations,  // the orbs changed: cusps and longitudes stay those of the last refresh
+  kSeparations,  // the orbs changed: cusps and longitudes are those on screen
 };
 
 // Which derived texts a refresh builds.

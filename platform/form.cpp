@@ -238,10 +238,6 @@ void Form::Hide() {
   if (modalLoop_) modalLoop_->exit();
 }
 
-void Form::ClearActiveControl() {
-  if (QWidget* focus = window_->focusWidget()) focus->clearFocus();
-}
-
 void Form::Raise() {
   // The offscreen platform of the tests has no stacking order.
   if (QGuiApplication::platformName() == QLatin1String("offscreen")) return;
@@ -349,6 +345,11 @@ void Form::PaintClient(QWidget* target, const QRect& area) {
   if (paintPending_) RunPaint();
   QPainter p(target);
   p.drawImage(area, image_, area);
+}
+
+void Form::ClearActiveControl() {
+  if (QWidget* focus = window_->focusWidget()) focus->clearFocus();
+  window_->setFocus(Qt::OtherFocusReason);
 }
 
 void Form::HandleEnter() {

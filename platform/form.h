@@ -88,8 +88,6 @@ class Form : public QObject {
   void Show();
   void Hide();
   void Raise();
-  // No control of the window keeps the keyboard focus.
-  void ClearActiveControl();
   // The close box: asks OnCloseQuery, runs OnClose and hides the form (ends
   // the program for the main form). For a modal form it sets the modal
   // result kModalCancel and the modal loop closes the form.
@@ -108,6 +106,9 @@ class Form : public QObject {
   // not in a multi-line memo.
   void SetDefaultButton(Button* button);
   Button* DefaultButton() const;
+  // Takes the keyboard focus from whichever control holds it, so that the
+  // form itself has it and Enter presses the default button.
+  void ClearActiveControl();
 
   // Backing image: Invalidate clears it to the window colour and runs the
   // paint handler on it at the next update; Refresh does both at once.

@@ -82,6 +82,8 @@ int SpinEdit::Value() const {
   return ok ? value : min_;
 }
 
+int SpinEdit::HeldValue() const { return static_cast<int>(Clamp(Value())); }
+
 long long SpinEdit::Clamp(long long value) const {
   if (min_ == max_) return value;
   return std::clamp<long long>(value, min_, max_);

@@ -4,6 +4,7 @@
 
 #include "crossing_search.h"
 #include "day_numbers.h"
+#include "natal_cast.h"
 
 namespace kelmora {
 namespace {
@@ -36,9 +37,7 @@ QString TwoDigits(int32_t value) {
 }  // namespace
 
 ScratchChart RecastRadix(const ChartState& chart) {
-  return CastOnCopy(
-      chart, [](ChartState& copy) { copy.chartTime = copy.radixTime; }, kDayNumberStep,
-      kPlanetPositionStep);
+  return CastNatalOnCopy(chart, chart.radixTime, chart.chartPlaceName, false);
 }
 
 int32_t SearchStartRecord(ClockTime& radixTime) {

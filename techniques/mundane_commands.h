@@ -1,7 +1,7 @@
 #pragma once
 // The main window's way into the mundane-house rectification: the menu
-// command "Mundánházas pontosítás", the side button "MHP" and the timer's
-// live comparison.
+// command "Mundánházas pontosítás" (which the side button "MHP" runs) and
+// the timer's live comparison.
 
 namespace kelmora {
 

@@ -2,9 +2,15 @@
 
 #include "chartdata_state.h"
 #include "derived_chart_binding.h"
+#include "direction_commands.h"
+#include "direction_date_dialog.h"
 #include "main_window.h"
 #include "mundane_commands.h"
 #include "mundane_window.h"
+#include "primary_direction_commands.h"
+#include "primary_direction_window.h"
+#include "rectification_commands.h"
+#include "rectification_window.h"
 #include "technique_state.h"
 #include "transit_dialog.h"
 
@@ -13,7 +19,10 @@ namespace kelmora {
 void InstallTechniqueCommands(TForm1& form, ChartDataState& data, TechniqueState& techniques) {
   (void)data;
   (void)techniques;
+  if (Form3) BindDirectionCommands(form, *Form3);
   BindDerivedChartCommands(form, *Form14);
+  if (Form12) BindPrimaryDirectionCommands(form, *Form12);
+  if (Form12 && Form13) BindRectificationCommands(form, *Form12, *Form13);
   if (Form8) BindMundaneCommands(form, *Form8);
 }
 
