@@ -13,6 +13,7 @@
 #include "life_events_dialog.h"
 #include "main_window.h"
 #include "media_window.h"
+#include "mundane_window.h"
 #include "orb_window.h"
 #include "personal_data_dialog.h"
 #include "primary_direction_window.h"
@@ -44,6 +45,8 @@ int main(int argc, char** argv) {
   kelmora::platform::CreateForm(kelmora::Form5);
   kelmora::platform::CreateForm(kelmora::Form6);
   kelmora::platform::CreateForm(kelmora::Form7, *state);
+  kelmora::platform::CreateForm(kelmora::Form8, *state, techniques->mundane,
+                                kelmora::Form1->windowPort, kelmora::Form1->timerTick.hooks);
   kelmora::platform::CreateForm(kelmora::Form9, *state);
   kelmora::platform::CreateForm(kelmora::Form10, chartData->lifeEvents);
   kelmora::platform::CreateForm(kelmora::Form12, *state);
@@ -59,6 +62,8 @@ int main(int argc, char** argv) {
   delete kelmora::Form12;
   delete kelmora::Form10;
   delete kelmora::Form9;
+  delete kelmora::Form8;
+  kelmora::Form8 = nullptr;
   delete kelmora::Form7;
   delete kelmora::Form6;
   delete kelmora::Form5;

@@ -182,11 +182,17 @@ void Form::ApplyWindowFlags() {
   } else {
     flags |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (border_ == BorderStyle::Sizeable) flags |= Qt::WindowMinMaxButtonsHint;
+    if (border_ == BorderStyle::Single && minimizeBox_) flags |= Qt::WindowMinimizeButtonHint;
     if (border_ == BorderStyle::Dialog) flags = (flags & ~Qt::Window) | Qt::Dialog;
   }
   if (stayOnTop_) flags |= Qt::WindowStaysOnTopHint;
   window_->setWindowFlags(flags);
   if (wasVisible) window_->show();
+}
+
+void Form::SetMinimizeBox(bool on) {
+  minimizeBox_ = on;
+  ApplyWindowFlags();
 }
 
 void Form::SetColor(const QColor& color) {

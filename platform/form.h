@@ -73,6 +73,10 @@ class Form : public QObject {
   BorderStyle Border() const { return border_; }
   // Fixed borders keep the size set by code; the client size stays.
   void SetBorder(BorderStyle border);
+  // A fixed single border with a minimise box beside the close box (a
+  // sizeable border always has one).
+  bool MinimizeBox() const { return minimizeBox_; }
+  void SetMinimizeBox(bool on);
   // The window colour: the backing image is cleared to it.
   QColor Color() const { return color_; }
   void SetColor(const QColor& color);
@@ -150,6 +154,7 @@ class Form : public QObject {
   Font font_;
   BorderStyle border_ = BorderStyle::Sizeable;
   bool stayOnTop_ = false;
+  bool minimizeBox_ = false;
   bool created_ = false;
   bool shownOnce_ = false;
   bool paintPending_ = true;

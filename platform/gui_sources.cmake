@@ -16,6 +16,7 @@ list(APPEND KELMORA_PLATFORM_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/image_canvas.cpp
   ${CMAKE_CURRENT_LIST_DIR}/label.cpp
   ${CMAKE_CURRENT_LIST_DIR}/list_box.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/long_operation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/main_menu.cpp
   ${CMAKE_CURRENT_LIST_DIR}/memo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/painter_canvas.cpp

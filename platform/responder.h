@@ -56,6 +56,9 @@ class Responder {
   virtual void CursorChanged(Cursor cursor) = 0;
   // A form has just been shown with ShowModal; runs inside its modal loop.
   virtual void ModalShown(Form& form) = 0;
+  // A long operation polls (LongOperation::KeepGoing); false cancels it.
+  // Only a test's responder answers: the user cancels in the progress window.
+  virtual bool LongOperationPoll(const QString& /*caption*/) { return true; }
 };
 
 // The responder in force: the installed one, else the one with real dialogs.

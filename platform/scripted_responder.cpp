@@ -71,4 +71,9 @@ void ScriptedResponder::ModalShown(Form& form) {
   }
 }
 
+bool ScriptedResponder::LongOperationPoll(const QString& /*caption*/) {
+  ++longOperationPolls;
+  return !onLongOperationPoll || onLongOperationPoll(longOperationPolls);
+}
+
 }  // namespace kelmora::platform

@@ -29,6 +29,10 @@ class ScriptedResponder : public Responder {
   // Runs inside the modal loop of a form shown with ShowModal. When it is
   // not set the form is closed at once.
   std::function<void(Form&)> onModalShown;
+  // Asked at every poll of a long operation with the poll's number (1, 2,
+  // ... over all polls this responder has seen); false cancels. Not set:
+  // the operation goes on.
+  std::function<bool(int poll)> onLongOperationPoll;
 
   // What the program asked, in order.
   std::vector<MessageRequest> messages;  // message boxes and ShowMessage texts
@@ -39,6 +43,7 @@ class ScriptedResponder : public Responder {
   std::vector<Cursor> cursors;
   std::vector<Form*> modalForms;
   int printerSetups = 0;
+  int longOperationPolls = 0;  // polls of all long operations
 
   DialogResult MessageBox(const MessageRequest& request) override;
   void ShowMessage(const QString& text) override;
@@ -49,6 +54,7 @@ class ScriptedResponder : public Responder {
   void PrintedToFile(const QString& path) override;
   void CursorChanged(Cursor cursor) override;
   void ModalShown(Form& form) override;
+  bool LongOperationPoll(const QString& caption) override;
 };
 
 }  // namespace kelmora::platform

@@ -5,6 +5,8 @@
 #include "direction_commands.h"
 #include "direction_date_dialog.h"
 #include "main_window.h"
+#include "mundane_commands.h"
+#include "mundane_window.h"
 #include "primary_direction_commands.h"
 #include "primary_direction_window.h"
 #include "rectification_commands.h"
@@ -21,6 +23,7 @@ void InstallTechniqueCommands(TForm1& form, ChartDataState& data, TechniqueState
   BindDerivedChartCommands(form, *Form14);
   if (Form12) BindPrimaryDirectionCommands(form, *Form12);
   if (Form12 && Form13) BindRectificationCommands(form, *Form12, *Form13);
+  if (Form8) BindMundaneCommands(form, *Form8);
 }
 
 }  // namespace kelmora

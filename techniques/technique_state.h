@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "mundane_state.h"
+
 namespace kelmora {
 
 struct TechniqueState {
@@ -14,6 +16,8 @@ struct TechniqueState {
   // The longitude (arc-seconds) the return list seeks: the natal Sun of the
   // last search that cast one; 0° Aries until then.
   double searchTargetArcsec = 0;
+
+  MundaneState mundane;  // the mundane-house rectification's own chart
 };
 
 }  // namespace kelmora

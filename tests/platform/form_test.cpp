@@ -261,3 +261,23 @@ TEST_F(FormTest, InvalidatePaintsLaterAndRefreshAtOnce) {
 
 }  // namespace
 }  // namespace kelmora::platform
+
+namespace kelmora::platform {
+namespace {
+
+TEST_F(FormTest, SingleBorderWithAMinimizeBox) {
+  form->SetBorder(BorderStyle::Single);
+  const Qt::WindowFlags plain = form->Window()->windowFlags();
+  EXPECT_FALSE(plain.testFlag(Qt::WindowMinimizeButtonHint));
+  EXPECT_FALSE(plain.testFlag(Qt::WindowMaximizeButtonHint));
+  const int width = form->Width();
+  form->SetMinimizeBox(true);
+  const Qt::WindowFlags boxed = form->Window()->windowFlags();
+  EXPECT_TRUE(boxed.testFlag(Qt::WindowMinimizeButtonHint));
+  EXPECT_FALSE(boxed.testFlag(Qt::WindowMaximizeButtonHint));
+  EXPECT_TRUE(boxed.testFlag(Qt::WindowCloseButtonHint));
+  EXPECT_EQ(form->Width(), width);
+}
+
+}  // namespace
+}  // namespace kelmora::platform

@@ -4,5 +4,6 @@ kelmora_add_test(platform_gui_test WINDOWS
     ${CMAKE_CURRENT_LIST_DIR}/canvas_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/controls_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/form_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/long_operation_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/printer_test.cpp
   LIBS kelmora_platform Qt6::Test)

@@ -1,0 +1,76 @@
+// The progress window of a long operation: shown only after its delay,
+// cancelled by "Mégsem", by its close box or by the responder.
+#include "long_operation.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWidget>
+
+#include "button.h"
+#include "form.h"
+#include "scripted_responder.h"
+#include "timer.h"
+
+namespace kelmora::platform {
+namespace {
+
+class LongOperationTest : public ::testing::Test {
+ protected:
+  ScriptedResponder responder;
+  ResponderScope scope{responder};
+};
+
+TEST_F(LongOperationTest, QuickOperationShowsNoWindow) {
+  LongOperation operation(QStringLiteral("Keresés"), QStringLiteral("..."));
+  for (int i = 0; i < 1000; ++i) ASSERT_TRUE(operation.KeepGoing());
+  EXPECT_EQ(operation.Window(), nullptr);
+  EXPECT_EQ(responder.longOperationPolls, 1000);
+}
+
+TEST_F(LongOperationTest, WindowShowsAfterItsDelayAndLetsTimersRun) {
+  Timer timer(nullptr, 10);
+  int ticks = 0;
+  timer.OnTimer = [&](QObject*) { ++ticks; };
+  LongOperation operation(QStringLiteral("Keresés"), QStringLiteral("..."), 50);
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < 30) ASSERT_TRUE(operation.KeepGoing());
+  EXPECT_EQ(operation.Window(), nullptr);
+  while (clock.elapsed() < 200) ASSERT_TRUE(operation.KeepGoing());
+  ASSERT_NE(operation.Window(), nullptr);
+  EXPECT_TRUE(operation.Window()->Visible());
+  EXPECT_TRUE(operation.Window()->Window()->isModal());
+  EXPECT_EQ(operation.CancelButton()->Caption(), QStringLiteral("Mégsem"));
+  EXPECT_GT(ticks, 0);
+}
+
+TEST_F(LongOperationTest, CancelButtonAndCloseBoxCancel) {
+  for (const bool closeBox : {false, true}) {
+    LongOperation operation(QStringLiteral("Keresés"), QStringLiteral("..."), 0);
+    ASSERT_TRUE(operation.KeepGoing());
+    ASSERT_NE(operation.Window(), nullptr);
+    if (closeBox) {
+      operation.Window()->Window()->close();
+    } else {
+      operation.CancelButton()->Click();
+    }
+    EXPECT_FALSE(operation.KeepGoing());
+    EXPECT_TRUE(operation.Cancelled());
+    EXPECT_FALSE(operation.KeepGoing());
+  }
+}
+
+TEST_F(LongOperationTest, ResponderCancelsAtAChosenPoll) {
+  responder.onLongOperationPoll = [](int poll) { return poll < 3; };
+  LongOperation operation(QStringLiteral("Keresés"), QStringLiteral("..."));
+  EXPECT_TRUE(operation.KeepGoing());
+  EXPECT_TRUE(operation.KeepGoing());
+  EXPECT_FALSE(operation.KeepGoing());
+  EXPECT_FALSE(operation.KeepGoing());
+  EXPECT_EQ(responder.longOperationPolls, 3);  // a cancelled operation asks no more
+}
+
+}  // namespace
+}  // namespace kelmora::platform
