@@ -6,6 +6,7 @@
 #include "chart_state.h"
 #include "crossing_search.h"
 #include "day_numbers.h"
+#include "hit_search.h"
 
 namespace kelmora {
 
@@ -15,10 +16,6 @@ namespace {
 // next return, before the one after it.
 constexpr int32_t kSunRowStep = 370;
 constexpr int32_t kMoonRowStep = 32;
-
-QString TwoDigits(int32_t value) {
-  return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
-}
 
 }  // namespace
 
@@ -49,10 +46,6 @@ std::vector<ReturnRow> FindReturnRows(int body, double targetArcsec, DateNumbers
   return rows;
 }
 
-QString ReturnRowText(const ReturnRow& row) {
-  return QString::number(row.year) + QLatin1Char('.') + TwoDigits(row.month) + QLatin1Char('.') +
-         TwoDigits(row.day) + QStringLiteral(". ") + TwoDigits(row.hour) + QLatin1Char(':') +
-         TwoDigits(row.minute) + QLatin1Char(':') + TwoDigits(row.second) + QStringLiteral(" GMT");
-}
+QString ReturnRowText(const ReturnRow& row) { return HitLine({row, 'D'}, false); }
 
 }  // namespace kelmora

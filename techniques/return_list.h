@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "chart_state.h"
 #include "clock_text.h"
 
 namespace kelmora {
@@ -15,15 +16,8 @@ inline constexpr int kReturnListRows = 10;
 // A list stops before the first return that falls in this year.
 inline constexpr int32_t kReturnListEndYear = 2067;
 
-struct ReturnRow {
-  int32_t year = 0;
-  int32_t month = 0;
-  int32_t day = 0;
-  int32_t hour = 0;
-  int32_t minute = 0;
-  int32_t second = 0;
-  bool operator==(const ReturnRow&) const = default;
-};
+// A row: the return's UT date and clock time.
+using ReturnRow = ClockTime;
 
 // The returns of body 1 (Sun) or 2 (Moon) to targetArcsec (0 ≤ T < 1296000)
 // from the start date (clamped in place). Each next search starts 370 (Sun)
