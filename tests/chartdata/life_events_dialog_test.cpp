@@ -11,6 +11,7 @@
 #include <cstring>
 #include <memory>
 
+#include "chart_compare.h"
 #include "drawing_test_support.h"
 #include "life_event_edits.h"
 #include "program_state.h"
@@ -331,20 +332,6 @@ TEST_F(LifeEventsDialogTest, ModalOpeningReturnsWhenTheDialogCloses) {
   EXPECT_EQ(table.events[1].name, QStringLiteral("modális"));
 }
 
-bool SameChart(const ChartState& a, const ChartState& b) {
-  const auto same = [](const auto& x, const auto& y) { return std::memcmp(&x, &y, sizeof x) == 0; };
-  return a.chartTime == b.chartTime && a.radixTime == b.radixTime &&
-         a.chartDayNumber == b.chartDayNumber && a.chartTimeZone == b.chartTimeZone &&
-         a.chartDaylightSaving == b.chartDaylightSaving && a.chartPlaceName == b.chartPlaceName &&
-         a.chartLatitude == b.chartLatitude && a.chartLongitude == b.chartLongitude &&
-         a.siderealHour == b.siderealHour && a.siderealMinute == b.siderealMinute &&
-         same(a.siderealSecond, b.siderealSecond) && same(a.chartDayFraction, b.chartDayFraction) &&
-         same(a.houseCusps, b.houseCusps) && same(a.planetLongitudes, b.planetLongitudes) &&
-         same(a.planetMotion, b.planetMotion) && same(a.planetMotionCopy, b.planetMotionCopy) &&
-         same(a.planetHouses, b.planetHouses) && same(a.planetHousesWork, b.planetHousesWork) &&
-         same(a.separationSource, b.separationSource);
-}
-
 TEST_F(LifeEventsDialogTest, EnteringAnEventLeavesTheChartOnScreenAlone) {
   ProgramState state = test::QuietState();
   state.chart.chartTime = {2020, 5, 5, 20, 30, 0};
@@ -366,8 +353,8 @@ TEST_F(LifeEventsDialogTest, EnteringAnEventLeavesTheChartOnScreenAlone) {
   Enter(QStringLiteral("b"), 2022, 1, 1, 0, 30, 0, 1, 0, -3, 15, 51, 30);
   EXPECT_NE(table.events[1].solarReturnHouse, 0);
 
-  EXPECT_TRUE(SameChart(state.chart, chartBefore));
-  EXPECT_EQ(std::memcmp(&state.shown, &shownBefore, sizeof shownBefore), 0);
+  EXPECT_TRUE(test::SameChartState(state.chart, chartBefore));
+  EXPECT_TRUE(test::SameShownChart(state.shown, shownBefore));
   const auto wheelAfter = test::Record(state);
   ASSERT_EQ(wheelAfter.size(), wheelBefore.size());
   for (size_t i = 0; i < wheelAfter.size(); ++i) {

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 
+#include "chart_compare.h"
 #include "day_numbers.h"
 #include "derived_chart_cast.h"
 #include "derived_chart_commands.h"
@@ -19,27 +20,6 @@ namespace kelmora {
 namespace {
 
 using test::TickFixture;
-
-// The parts of a chart state that a cast or a search could write.
-void ExpectSameChart(const ChartState& a, const ChartState& b) {
-  EXPECT_EQ(a.chartTime, b.chartTime);
-  EXPECT_EQ(a.radixTime, b.radixTime);
-  EXPECT_EQ(a.chartDayNumber, b.chartDayNumber);
-  EXPECT_EQ(a.chartTimeZone, b.chartTimeZone);
-  EXPECT_EQ(a.chartDaylightSaving, b.chartDaylightSaving);
-  EXPECT_EQ(a.chartPlaceName, b.chartPlaceName);
-  EXPECT_EQ(a.chartLatitude, b.chartLatitude);
-  EXPECT_EQ(a.chartLongitude, b.chartLongitude);
-  EXPECT_EQ(a.siderealHour, b.siderealHour);
-  EXPECT_EQ(a.siderealMinute, b.siderealMinute);
-  EXPECT_EQ(a.siderealSecond, b.siderealSecond);
-  EXPECT_EQ(a.chartDayFraction, b.chartDayFraction);
-  EXPECT_EQ(std::memcmp(&a.houseCusps, &b.houseCusps, sizeof a.houseCusps), 0);
-  EXPECT_EQ(std::memcmp(&a.planetLongitudes, &b.planetLongitudes, sizeof a.planetLongitudes), 0);
-  EXPECT_EQ(std::memcmp(&a.planetMotion, &b.planetMotion, sizeof a.planetMotion), 0);
-  EXPECT_EQ(std::memcmp(&a.planetMotionCopy, &b.planetMotionCopy, sizeof a.planetMotionCopy), 0);
-  EXPECT_EQ(std::memcmp(&a.planetHouses, &b.planetHouses, sizeof a.planetHouses), 0);
-}
 
 class DerivedChartTest : public ::testing::Test {
  protected:
@@ -114,8 +94,8 @@ TEST_F(DerivedChartTest, CancellingLeavesNoTrace) {
   for (int kind = 0; kind < 2; ++kind) {
     for (const auto& answer : answers) {
       Run(kind ? DerivedChartKind::kReturn : DerivedChartKind::kPersonar, 2, answer);
-      ExpectSameChart(fixture.state.chart, chartBefore);
-      EXPECT_EQ(std::memcmp(&fixture.state.shown, &shownBefore, sizeof shownBefore), 0);
+      EXPECT_TRUE(test::SameChartState(fixture.state.chart, chartBefore));
+      EXPECT_TRUE(test::SameShownChart(fixture.state.shown, shownBefore));
       EXPECT_FALSE(fixture.state.derivedChartShown);
       EXPECT_TRUE(fixture.state.previousPlaceName.empty());
     }

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "button.h"
+#include "chart_compare.h"
 #include "chart_window_port.h"
 #include "date_spins.h"
 #include "direction_commands.h"
@@ -49,36 +50,6 @@ class FakeWindow : public ChartWindowPort {
   int repaints = 0;
   platform::RecordingCanvas canvas;
 };
-
-// Every member of the chart state and the shown copies compared byte for
-// byte.
-#define KELMORA_SAME(member) \
-  EXPECT_EQ(std::memcmp(&a.member, &b.member, sizeof a.member), 0) << #member;
-void ExpectSameChart(const ChartState& a, const ChartState& b) {
-  EXPECT_EQ(a.chartPlaceName, b.chartPlaceName);
-  KELMORA_SAME(chartTime)
-  KELMORA_SAME(radixTime)
-  KELMORA_SAME(chartDayNumber) KELMORA_SAME(chartTimeZone) KELMORA_SAME(chartDaylightSaving)
-      KELMORA_SAME(chartLatitude) KELMORA_SAME(chartLongitude) KELMORA_SAME(chartLatitudeLetter)
-          KELMORA_SAME(chartLongitudeLetter) KELMORA_SAME(siderealHour) KELMORA_SAME(siderealMinute)
-              KELMORA_SAME(siderealSecond) KELMORA_SAME(chartDayFraction) KELMORA_SAME(houseCusps)
-                  KELMORA_SAME(planetLongitudes) KELMORA_SAME(planetMotion)
-                      KELMORA_SAME(planetMotionCopy) KELMORA_SAME(separationSource)
-                          KELMORA_SAME(planetDecades) KELMORA_SAME(planetSeparations)
-                              KELMORA_SAME(planetSigns) KELMORA_SAME(aspectAngles)
-                                  KELMORA_SAME(aspectSeparations) KELMORA_SAME(aspectMatrix)
-                                      KELMORA_SAME(planetHouses) KELMORA_SAME(planetHousesWork)
-                                          KELMORA_SAME(mundaneUtDayNumber)
-                                              KELMORA_SAME(aspectLetters)
-}
-void ExpectSameShown(const ShownChart& a, const ShownChart& b) {
-  KELMORA_SAME(shownHouseCusps)
-  KELMORA_SAME(shownPlanetLongitudes)
-  KELMORA_SAME(shownPlanetDecades) KELMORA_SAME(shownPlanetSigns) KELMORA_SAME(shownPlanetHouses)
-      KELMORA_SAME(shownSeparations) KELMORA_SAME(shownAspectSeparations) KELMORA_SAME(aspectGlyphs)
-          KELMORA_SAME(conjunctionGroups) KELMORA_SAME(aspectDirections)
-}
-#undef KELMORA_SAME
 
 class DirectionDialogTest : public testing::Test {
  protected:
@@ -348,8 +319,8 @@ TEST_F(DirectionDialogTest, NoQueryChangesTheChartOnScreen) {
       dialog.Button_Rendben1->Click();
     });
   }
-  ExpectSameChart(chart, chartBefore);
-  ExpectSameShown(state.shown, shownBefore);
+  EXPECT_TRUE(test::SameChartState(chart, chartBefore));
+  EXPECT_TRUE(test::SameShownChart(state.shown, shownBefore));
 }
 
 TEST_F(DirectionDialogTest, IngressWithoutAReturnInTheTable) {

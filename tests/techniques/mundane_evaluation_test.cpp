@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "chart_compare.h"
 #include "chart_drawing.h"
 #include "day_numbers.h"
 #include "daylight_saving.h"
@@ -25,51 +26,6 @@ namespace {
 template <class T>
 bool Same(const T& a, const T& b) {
   return std::memcmp(&a, &b, sizeof a) == 0;
-}
-
-void ExpectSameShown(const ShownChart& a, const ShownChart& b) {
-  EXPECT_TRUE(Same(a.shownHouseCusps, b.shownHouseCusps));
-  EXPECT_TRUE(Same(a.shownPlanetLongitudes, b.shownPlanetLongitudes));
-  EXPECT_TRUE(Same(a.shownPlanetDecades, b.shownPlanetDecades));
-  EXPECT_TRUE(Same(a.shownPlanetSigns, b.shownPlanetSigns));
-  EXPECT_TRUE(Same(a.shownPlanetHouses, b.shownPlanetHouses));
-  EXPECT_TRUE(Same(a.shownSeparations, b.shownSeparations));
-  EXPECT_TRUE(Same(a.shownAspectSeparations, b.shownAspectSeparations));
-  EXPECT_TRUE(Same(a.aspectGlyphs, b.aspectGlyphs));
-  EXPECT_TRUE(Same(a.conjunctionGroups, b.conjunctionGroups));
-  EXPECT_TRUE(Same(a.aspectDirections, b.aspectDirections));
-}
-
-// Every member of a chart but chartTime.
-void ExpectSameChartButTime(const ChartState& a, const ChartState& b) {
-  EXPECT_EQ(a.radixTime, b.radixTime);
-  EXPECT_EQ(a.chartDayNumber, b.chartDayNumber);
-  EXPECT_EQ(a.chartTimeZone, b.chartTimeZone);
-  EXPECT_EQ(a.chartDaylightSaving, b.chartDaylightSaving);
-  EXPECT_EQ(a.chartPlaceName, b.chartPlaceName);
-  EXPECT_EQ(a.chartLatitude, b.chartLatitude);
-  EXPECT_EQ(a.chartLongitude, b.chartLongitude);
-  EXPECT_EQ(a.chartLatitudeLetter, b.chartLatitudeLetter);
-  EXPECT_EQ(a.chartLongitudeLetter, b.chartLongitudeLetter);
-  EXPECT_EQ(a.siderealHour, b.siderealHour);
-  EXPECT_EQ(a.siderealMinute, b.siderealMinute);
-  EXPECT_TRUE(Same(a.siderealSecond, b.siderealSecond));
-  EXPECT_TRUE(Same(a.chartDayFraction, b.chartDayFraction));
-  EXPECT_TRUE(Same(a.houseCusps, b.houseCusps));
-  EXPECT_TRUE(Same(a.planetLongitudes, b.planetLongitudes));
-  EXPECT_TRUE(Same(a.planetMotion, b.planetMotion));
-  EXPECT_TRUE(Same(a.planetMotionCopy, b.planetMotionCopy));
-  EXPECT_TRUE(Same(a.separationSource, b.separationSource));
-  EXPECT_TRUE(Same(a.planetDecades, b.planetDecades));
-  EXPECT_TRUE(Same(a.planetSeparations, b.planetSeparations));
-  EXPECT_TRUE(Same(a.planetSigns, b.planetSigns));
-  EXPECT_TRUE(Same(a.aspectAngles, b.aspectAngles));
-  EXPECT_TRUE(Same(a.aspectSeparations, b.aspectSeparations));
-  EXPECT_TRUE(Same(a.aspectMatrix, b.aspectMatrix));
-  EXPECT_TRUE(Same(a.planetHouses, b.planetHouses));
-  EXPECT_TRUE(Same(a.planetHousesWork, b.planetHousesWork));
-  EXPECT_EQ(a.mundaneUtDayNumber, b.mundaneUtDayNumber);
-  EXPECT_TRUE(Same(a.aspectLetters, b.aspectLetters));
 }
 
 void ExpectSameAnalogies(const HouseAnalogies& a, const HouseAnalogies& b) {
@@ -107,7 +63,7 @@ TEST_F(MundaneEvaluationTest, SameMomentGivesTheSameResultsWhateverCameBefore) {
   ClockTime other{2031, 11, 2, 3, 7, 55};
   EvaluateHouseAnalogies(used, other, "Szeged");
   EvaluateHouseAnalogies(used, moment, "Budapest");
-  ExpectSameShown(fresh.shown, used.shown);
+  EXPECT_TRUE(test::SameShownChart(fresh.shown, used.shown));
   ExpectSameAnalogies(fresh.analogies, used.analogies);
   EXPECT_TRUE(Same(fresh.chart.aspectMatrix, used.chart.aspectMatrix));
   EXPECT_TRUE(Same(fresh.chart.aspectSeparations, used.chart.aspectSeparations));
@@ -157,7 +113,7 @@ TEST_F(MundaneEvaluationTest, PlaceNotInTheAtlasEvaluatesBudapest) {
 
   MundaneState budapest;
   EvaluateHouseAnalogies(budapest, moment, "Budapest");
-  ExpectSameShown(mundane.shown, budapest.shown);
+  EXPECT_TRUE(test::SameShownChart(mundane.shown, budapest.shown));
 }
 
 TEST_F(MundaneEvaluationTest, DateIsNormalisedInPlace) {
@@ -192,7 +148,7 @@ TEST_F(MundaneEvaluationTest, AtCastsTheDayItIsGiven) {
   ClockTime date = moment;
   const int32_t day = DayNumberOfDate(date.year, date.month, date.day);
   EvaluateHouseAnalogiesAt(mundane, day, 8, 15, 45);
-  ExpectSameShown(expected.shown, mundane.shown);
+  EXPECT_TRUE(test::SameShownChart(expected.shown, mundane.shown));
   ExpectSameAnalogies(expected.analogies, mundane.analogies);
   EXPECT_EQ(mundane.chart.chartDayNumber, day);
 }
@@ -254,8 +210,8 @@ TEST_F(MundaneEvaluationTest, TheChartOnScreenIsNotWritten) {
   EvaluateHouseAnalogiesAt(mundane, mundane.chart.chartDayNumber + 3, 1, 2, 3);
 
   EXPECT_EQ(state.chart.chartTime, (ClockTime{1990, 2, 1, 14, 20, 0}));
-  ExpectSameChartButTime(chartBefore, state.chart);
-  ExpectSameShown(shownBefore, state.shown);
+  EXPECT_TRUE(test::SameChartState(chartBefore, state.chart, false));
+  EXPECT_TRUE(test::SameShownChart(shownBefore, state.shown));
 
   platform::RecordingCanvas canvas;
   DrawChart(canvas, state);

@@ -16,6 +16,8 @@ inline void PrintTo(const QString& text, std::ostream* os) {
   *os << '"' << text.toStdString() << '"';
 }
 
+#include "chart_compare.h"
+
 namespace kelmora {
 namespace {
 
@@ -197,11 +199,6 @@ ProgramState CastAtBudapest(const ClockTime& moment) {
   return state;
 }
 
-template <typename T>
-bool SameBytes(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof a) == 0;
-}
-
 TEST(PrimaryDirectionListTest, LeavesTheChartAloneAndRepeats) {
   ProgramState state = CastAtBudapest({1990, 2, 10, 12, 0, 0});
   const ChartState before = state.chart;
@@ -215,17 +212,8 @@ TEST(PrimaryDirectionListTest, LeavesTheChartAloneAndRepeats) {
     EXPECT_NE(QLatin1Char(' '), line.at(14)) << line.toStdString();
   }
 
-  EXPECT_TRUE(SameBytes(shownBefore, state.shown));
-  EXPECT_TRUE(SameBytes(before.houseCusps, state.chart.houseCusps));
-  EXPECT_TRUE(SameBytes(before.planetLongitudes, state.chart.planetLongitudes));
-  EXPECT_TRUE(SameBytes(before.planetHouses, state.chart.planetHouses));
-  EXPECT_TRUE(SameBytes(before.planetHousesWork, state.chart.planetHousesWork));
-  EXPECT_TRUE(SameBytes(before.separationSource, state.chart.separationSource));
-  EXPECT_EQ(before.siderealHour, state.chart.siderealHour);
-  EXPECT_EQ(before.siderealMinute, state.chart.siderealMinute);
-  EXPECT_EQ(before.siderealSecond, state.chart.siderealSecond);
-  EXPECT_EQ(before.chartDayFraction, state.chart.chartDayFraction);
-  EXPECT_EQ(before.chartDayNumber, state.chart.chartDayNumber);
+  EXPECT_TRUE(test::SameShownChart(shownBefore, state.shown));
+  EXPECT_TRUE(test::SameChartState(before, state.chart));
 
   EXPECT_EQ(first, BuildPrimaryDirectionList(PrimaryDirectionChartOf(state), 1989, 1, 1));
 }

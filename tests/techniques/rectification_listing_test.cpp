@@ -21,6 +21,8 @@ inline void PrintTo(const QString& text, std::ostream* os) {
   *os << '"' << text.toStdString() << '"';
 }
 
+#include "chart_compare.h"
+
 namespace kelmora {
 namespace {
 
@@ -243,11 +245,6 @@ TEST(RectificationHelpersTest, HitOnTheNatalMidheavenGivesTheBirthTime) {
 
 // --- Whole listings ----------------------------------------------------------
 
-template <typename T>
-bool SameBytes(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof a) == 0;
-}
-
 class RectificationListingTest : public testing::Test {
  protected:
   RectificationListingTest() {
@@ -361,18 +358,8 @@ TEST_F(RectificationListingTest, LeavesTheChartAloneAndRepeats) {
   const ShownChart shownBefore = state_.shown;
   const RectificationListing first = Run(50);
 
-  EXPECT_TRUE(SameBytes(shownBefore, state_.shown));
-  EXPECT_EQ(before.chartTime, state_.chart.chartTime);
-  EXPECT_TRUE(SameBytes(before.houseCusps, state_.chart.houseCusps));
-  EXPECT_TRUE(SameBytes(before.planetLongitudes, state_.chart.planetLongitudes));
-  EXPECT_TRUE(SameBytes(before.planetHouses, state_.chart.planetHouses));
-  EXPECT_TRUE(SameBytes(before.planetHousesWork, state_.chart.planetHousesWork));
-  EXPECT_TRUE(SameBytes(before.separationSource, state_.chart.separationSource));
-  EXPECT_EQ(before.siderealHour, state_.chart.siderealHour);
-  EXPECT_EQ(before.siderealMinute, state_.chart.siderealMinute);
-  EXPECT_EQ(before.siderealSecond, state_.chart.siderealSecond);
-  EXPECT_EQ(before.chartDayFraction, state_.chart.chartDayFraction);
-  EXPECT_EQ(before.chartDayNumber, state_.chart.chartDayNumber);
+  EXPECT_TRUE(test::SameShownChart(shownBefore, state_.shown));
+  EXPECT_TRUE(test::SameChartState(before, state_.chart));
 
   const RectificationListing again = Run(50);
   EXPECT_EQ(first.names, again.names);
