@@ -27,6 +27,9 @@ void MainWindowPort::RepaintNow() { form_.Refresh(); }
 void MainWindowPort::RefreshChart(const RefreshOptions& options) { form_.RefreshChart(options); }
 
 void MainWindowPort::DrawChartNow() {
+  // What an earlier view or a printed page's layout left on the window would
+  // otherwise stay beside the new drawing.
+  form_.Erase();
   form_.ComputeWheelGeometry();
   form_.DrawChartOnWindow();
 }

@@ -239,6 +239,13 @@ TEST_F(FormTest, InvalidatePaintsLaterAndRefreshAtOnce) {
   EXPECT_LE(paints, before + 2);
   EXPECT_EQ(form->BackingImage().pixelColor(60, 10), QColor(Qt::white));
   EXPECT_EQ(form->BackingImage().pixelColor(60, 40), QColor(Qt::black));
+
+  // Erase clears what every handler drew and paints nothing.
+  const int beforeErase = paints;
+  form->Erase();
+  EXPECT_EQ(form->BackingImage().pixelColor(60, 40), QColor(Qt::white));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(paints, beforeErase);
 }
 
 }  // namespace
