@@ -1,4 +1,8 @@
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -7,8 +11,8 @@
 #include <functional>
 
 #include "io_error.h"
-#include "temp_drives.h"
 #include "record_file.h"
+#include "temp_drives.h"
 #include "text_file.h"
 
 namespace kelmora::platform {
@@ -196,6 +200,26 @@ TEST_F(FileIoTest, ReadWriteOpenOfAReadOnlyFileFails) {
   EXPECT_EQ(CodeOf([&] { file.Open(QStringLiteral(R"(C:\locked.kmh)")); }), IoError::kAccessDenied);
   file.Open(QStringLiteral(R"(C:\locked.kmh)"), RecordFile::Access::ReadOnly);
   EXPECT_EQ(file.Size(), 1);
+}
+
+// A line read with a limit keeps that many characters and reads past the
+// rest; a regular-only open refuses a pipe at once instead of waiting for a
+// writer.
+TEST_F(FileIoTest, LimitedLinesAndRegularOnlyOpen) {
+  MakeFile(QStringLiteral("C/Kelmora/Kelmora.txt"), QByteArray("ab\rcdef\r\nxy\nlast"));
+  TextFile in;
+  in.OpenForReading(QStringLiteral(R"(C:\Kelmora\Kelmora.txt)"), true);
+  EXPECT_EQ(in.ReadLine(3), QStringLiteral("abc"));
+  EXPECT_EQ(in.ReadLine(3), QStringLiteral("xy"));
+  EXPECT_EQ(in.ReadLine(0), QString());
+  EXPECT_TRUE(in.AtEnd());
+  in.Close();
+
+  const QString pipe = Native(QStringLiteral("C/Kelmora/pipe.txt"));
+  ASSERT_EQ(0, ::mkfifo(QFile::encodeName(pipe).constData(), 0600));
+  EXPECT_EQ(CodeOf([&] { in.OpenForReading(QStringLiteral(R"(C:\Kelmora\pipe.txt)"), true); }),
+            IoError::kAccessDenied);
+  EXPECT_FALSE(in.IsOpen());
 }
 
 }  // namespace
