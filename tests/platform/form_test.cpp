@@ -160,7 +160,8 @@ TEST_F(FormTest, MessageBoxAnsweredThroughTheResponder) {
 }
 
 TEST_F(FormTest, ExceptionFromAClickReachesTheResponderAndTheProgramGoesOn) {
-  QCoreApplication::setApplicationName(QStringLiteral("Kelmora"));
+  // The caption is the program's name as the application object sets it,
+  // not the executable's file name.
   auto* failing = new Button(form.get(), form.get());
   auto* next = new Button(form.get(), form.get());
   bool after = false;
