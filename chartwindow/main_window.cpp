@@ -27,10 +27,12 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-// Client size of the window as designed: room for the side panel, the wheel
-// with its two side wheels and the status bar.
-constexpr int kDesignClientWidth = 987;
-constexpr int kDesignClientHeight = 663;
+// Client size of the window at start: room for the side panel, the wheel
+// with its two side wheels and the status bar. The designed 663 pixels below
+// the menu bar leave the small decan wheel's lowest glyphs half under the
+// status bar; from 675 on all of every view stays above it.
+constexpr int kDefaultClientWidth = 987;
+constexpr int kDefaultClientHeight = 680;
 
 constexpr int kPanelWidth = 49;
 constexpr int kPanelButtonHeight = 25;
@@ -55,8 +57,8 @@ TForm1::TForm1(ProgramState& programState) : state(programState) {
   Timer1 = new platform::Timer(this, 250, true);
   Timer1->OnTimer = [this](QObject* sender) { Timer1Timer(sender); };
 
-  SetClientWidth(kDesignClientWidth);
-  SetClientHeight(kDesignClientHeight);
+  SetClientWidth(kDefaultClientWidth);
+  SetClientHeight(kDefaultClientHeight);
 
   OnCreate = [this] { FormCreate(); };
   OnPaint = [this] { FormPaint(); };
