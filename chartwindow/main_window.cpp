@@ -297,7 +297,10 @@ void TForm1::ComputeWheelGeometry() {
                         ClientHeight());
 }
 
-void TForm1::DrawChartOnWindow() { DrawChart(GetCanvas(), state, &Labels); }
+void TForm1::DrawChartOnWindow() {
+  DrawChart(GetCanvas(), state, &Labels);
+  ++drawings_;
+}
 
 void TForm1::FormPaint() {
   if (state.paintSuppressed) return;
@@ -309,8 +312,14 @@ void TForm1::FormPaint() {
 
 void TForm1::FormResize() {
   Invalidate();
+  // The inner paint draws the chart at the new size unless paints are held;
+  // a second drawing with the same geometry would give the same pixels, the
+  // same labels and the same state, so only a paint that drew nothing is
+  // made up for.
+  const uint64_t before = drawings_;
   Refresh();
   state.paintSuppressed = false;
+  if (drawings_ != before) return;
   ComputeWheelGeometry();
   DrawChartOnWindow();
 }

@@ -438,6 +438,32 @@ TEST_F(MainWindowTest, PaintDrawsNothingWhileSuppressedAndResizeDraws) {
   EXPECT_EQ(240, s.geometry.wheelRadius);
 }
 
+// A resize leaves the same picture and the same geometry whether its inner
+// paint drew the chart or paints were held, in every view.
+TEST_F(MainWindowTest, AResizeDrawsTheSameWhetherOrNotItsPaintDrew) {
+  TForm1& form = Start();
+  ProgramState& s = *state_;
+  int width = 801;
+  for (const int32_t view : {kRadixView, kMundaneView, kDecanView}) {
+    s.chartView = view;
+    QImage images[2];
+    WheelGeometry geometries[2];
+    for (const bool held : {false, true}) {
+      form.SetClientWidth(++width);
+      form.SetClientHeight(601);
+      s.paintSuppressed = held;
+      form.SetClientWidth(801);  // the one resize under test
+      EXPECT_FALSE(s.paintSuppressed);
+      images[held] = form.BackingImage().copy();
+      geometries[held] = s.geometry;
+    }
+    EXPECT_TRUE(images[0] == images[1]) << view;
+    EXPECT_EQ(geometries[0], geometries[1]) << view;
+    form.Refresh();
+    EXPECT_TRUE(images[0] == form.BackingImage()) << view;
+  }
+}
+
 TEST_F(MainWindowTest, SideMemoTogglesBetweenItsTwoLayouts) {
   TForm1& form = Start();
   platform::Memo& memo = *form.Memo1;
