@@ -3,12 +3,14 @@
 // working values of their dialogs. The program owns one (app/main.cpp) and
 // passes it by reference; the techniques read the life-event table from it.
 
+#include "chart_file_state.h"
 #include "life_event.h"
 
 namespace kelmora {
 
 struct ChartDataState {
   LifeEventTable lifeEvents;
+  ChartFileState chartFile;  // the open and save dialogs
 };
 
 }  // namespace kelmora

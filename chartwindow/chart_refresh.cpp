@@ -4,11 +4,11 @@
 
 namespace kelmora {
 
-void RunChartTimeSteps(ChartState& chart, bool writeDateBack) {
+void RunChartTimeSteps(ChartState& chart, bool writeDateBack, bool keepDaylightSaving) {
   // The stored day number is the UT day of the last refresh, never a start.
   RunDayNumberStep(chart);
   if (writeDateBack) RunDateStep(chart);
-  RunDaylightSavingStep(chart);
+  if (!keepDaylightSaving) RunDaylightSavingStep(chart);
   RunPlaceStep(chart);
   RunSiderealTimeStep(chart);
 }
@@ -19,7 +19,12 @@ void RunChartSteps(ProgramState& state, RefreshStart start, RefreshTexts texts,
   ShownChart& shown = state.shown;
   const bool whole = texts == RefreshTexts::kWhole;
 
-  if (start != RefreshStart::kSeparations) {
+  if (start == RefreshStart::kSeparations) {
+    // The chart on screen is the one to recompute: a side cast may have left
+    // other cusps or longitudes in the work variables since it was drawn.
+    chart.planetLongitudes = shown.shownPlanetLongitudes;
+    chart.houseCusps = shown.shownHouseCusps;
+  } else {
     if (houseLatitude) {
       const int32_t own = chart.chartLatitude;
       chart.chartLatitude = *houseLatitude;

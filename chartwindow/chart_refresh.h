@@ -15,7 +15,7 @@ namespace kelmora {
 enum class RefreshStart {
   kDayNumber,    // the day number from chartTime's date, summer time, place, sidereal time
   kHouseCusps,   // the caller has set the sidereal time, latitude and day number
-  kSeparations,  // the orbs changed: cusps and longitudes stay those of the last refresh
+  kSeparations,  // the orbs changed: cusps and longitudes are those on screen
 };
 
 // Which derived texts a refresh builds.
@@ -63,8 +63,10 @@ struct RefreshOptions {
 
 // The day number taken afresh from chartTime's date (which it clamps), the
 // date written back when asked, then the summer-time test, the atlas look-up
-// and the sidereal time, which leaves chartDayNumber on the UT day.
-void RunChartTimeSteps(ChartState& chart, bool writeDateBack);
+// and the sidereal time, which leaves chartDayNumber on the UT day. A
+// personar or return chart on screen keeps the summer hour it was cast with
+// (none): its clock time is standard zone time whatever the date.
+void RunChartTimeSteps(ChartState& chart, bool writeDateBack, bool keepDaylightSaving = false);
 
 // The engine's steps from `start` (kHouseCusps or kSeparations; kDayNumber
 // counts as kHouseCusps here) to the planets in houses, each with its shown

@@ -11,6 +11,10 @@
 
 namespace kelmora {
 
+namespace platform {
+class Canvas;
+}
+
 class ChartWindowPort {
  public:
   virtual ~ChartWindowPort() = default;
@@ -32,6 +36,9 @@ class ChartWindowPort {
   // The window erased, the screen layout for the client area and the chart
   // drawn on the window's canvas at once, nothing recomputed.
   virtual void DrawChartNow() = 0;
+  // The window's canvas, for what a command draws straight onto the window
+  // and no paint draws again; null for a port without a window.
+  virtual platform::Canvas* WindowCanvas() { return nullptr; }
 };
 
 }  // namespace kelmora

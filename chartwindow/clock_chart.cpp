@@ -23,7 +23,7 @@ void UpdateClockChart(ProgramState& state, ChartWindowPort& window,
   // The running clock's fresh date is normalised here; a requester's date
   // was normalised by the requester. Either way the day number comes from
   // the date: the stored one may be the UT day of the last refresh.
-  RunChartTimeSteps(chart, state.clockRunning);
+  RunChartTimeSteps(chart, state.clockRunning, state.derivedChartShown);
 
   state.timeStandardLabel = texts::kZoneTime;
   const ChartStatusTexts panels =

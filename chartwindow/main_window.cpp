@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include <QAction>
 #include <QPalette>
 #include <QWidget>
 
@@ -128,14 +129,18 @@ void TForm1::BuildSidePanel() {
     Button** button;
     const QString* caption;
     void (TForm1::*handler)(QObject*);
+    // The menu command a shortcut runs; the button is enabled with it.
+    MenuItem* shortcutFor;
   };
   const ButtonDesign buttons[] = {
-      {&PanelButton2_Most, &texts::kClockButton, &TForm1::PanelButton2_MostClick},
-      {&PanelButton3_Valt, &texts::kViewButton, &TForm1::PanelButton3_ValtClick},
-      {&PanelButton4Leptet, &texts::kStepperButton, nullptr},
-      {&PanelButton5Orbis, &texts::kOrbButton, nullptr},
-      {&PanelButton6MHP, &texts::kMundaneHouseButton, nullptr},
-      {&PanelButton7Tercier, &texts::kTertiaryButton, nullptr},
+      {&PanelButton2_Most, &texts::kClockButton, &TForm1::PanelButton2_MostClick, nullptr},
+      {&PanelButton3_Valt, &texts::kViewButton, &TForm1::PanelButton3_ValtClick, nullptr},
+      {&PanelButton4Leptet, &texts::kStepperButton, &TForm1::PanelButton4LeptetClick,
+       Radixlepteto1},
+      {&PanelButton5Orbis, &texts::kOrbButton, &TForm1::PanelButton5OrbisClick, Orbisok1},
+      {&PanelButton6MHP, &texts::kMundaneHouseButton, &TForm1::PanelButton6MHPClick,
+       Mundnhzaspontosts1},
+      {&PanelButton7Tercier, &texts::kTertiaryButton, &TForm1::PanelButton7TercierClick, Tercier1},
   };
   int top = 0;
   for (const ButtonDesign& design : buttons) {
@@ -143,13 +148,15 @@ void TForm1::BuildSidePanel() {
     button->SetBounds(0, top, kPanelWidth, kPanelButtonHeight);
     button->SetCaption(*design.caption);
     button->SetFontStyle(platform::kFontBold);
-    if (design.handler) {
-      button->OnClick = [this, handler = design.handler](QObject* sender) {
-        (this->*handler)(sender);
-      };
-    } else {
-      // The stepper, orb, mundane-house and tertiary windows come later.
-      button->SetEnabled(false);
+    button->OnClick = [this, handler = design.handler](QObject* sender) {
+      (this->*handler)(sender);
+    };
+    if (MenuItem* item = design.shortcutFor) {
+      // A shortcut is usable exactly while its menu command is: the module
+      // that brings the command's window enables the menu item alone.
+      button->SetEnabled(item->Enabled());
+      QObject::connect(item->Action(), &QAction::enabledChanged, button,
+                       [button](bool enabled) { button->SetEnabled(enabled); });
     }
     *design.button = button;
     top += kPanelButtonStep;
@@ -279,7 +286,7 @@ void TForm1::FormCreate() {
 
 void TForm1::RefreshChart(const RefreshOptions& options) {
   if (options.start == RefreshStart::kDayNumber) {
-    RunChartTimeSteps(state.chart, options.writeDateBack);
+    RunChartTimeSteps(state.chart, options.writeDateBack, state.derivedChartShown);
     if (options.showInStatusBar) {
       ShowChartInStatusBar(*StatusBar1, state.chart.chartTime, texts::kZoneTime, false,
                            state.chart);
@@ -330,8 +337,10 @@ void TForm1::FormCloseQuery(bool& canClose) {
       platform::MessageBox(texts::kExitQuestion, title, platform::MessageButtons::YesNo,
                            platform::MessageIcon::Question);
   canClose = answer == platform::DialogResult::Yes;
-  // A chart moved with the stepper is saved first, whatever the save does.
-  if (canClose && state.chartStepped) Mentes1Click(Mentes1);
+  // A chart moved with the stepper is saved first. A save whose writing
+  // failed keeps the program running, so the stepped chart is not lost; a
+  // cancelled save dialog lets it end.
+  if (canClose && state.chartStepped) canClose = RunSave();
 }
 
 void TForm1::Kilepes1Click(QObject* /*sender*/) { Close(); }
@@ -384,8 +393,20 @@ void TForm1::Nyomtato_beallitas1Click(QObject* /*sender*/) {
   SetUpPrinter(state, windowPort, printer);
 }
 
-void TForm1::Mentes1Click(QObject* /*sender*/) {
-  if (SaveChart) SaveChart();
+void TForm1::RunMenuCommand(MenuItem* item, QObject* sender) {
+  if (item->Enabled() && item->OnClick) item->OnClick(sender);
 }
+
+void TForm1::PanelButton4LeptetClick(QObject* sender) { RunMenuCommand(Radixlepteto1, sender); }
+
+void TForm1::PanelButton5OrbisClick(QObject* sender) { RunMenuCommand(Orbisok1, sender); }
+
+void TForm1::PanelButton6MHPClick(QObject* sender) { RunMenuCommand(Mundnhzaspontosts1, sender); }
+
+void TForm1::PanelButton7TercierClick(QObject* sender) { RunMenuCommand(Tercier1, sender); }
+
+void TForm1::Mentes1Click(QObject* /*sender*/) { RunSave(); }
+
+bool TForm1::RunSave() { return SaveChart ? SaveChart() : true; }
 
 }  // namespace kelmora

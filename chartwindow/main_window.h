@@ -101,11 +101,21 @@ class TForm1 : public platform::Form {
   void Dekad1Click(QObject* sender);
   void Nyomtat1Click(QObject* sender);
   void Nyomtato_beallitas1Click(QObject* sender);
+  // The side panel's shortcuts: each runs its menu command ("Léptet",
+  // "Orbisok", "Mundánházas pontosítás", "Tercier direkció") exactly as the
+  // menu does, and is enabled while that menu item is.
+  void PanelButton4LeptetClick(QObject* sender);
+  void PanelButton5OrbisClick(QObject* sender);
+  void PanelButton6MHPClick(QObject* sender);
+  void PanelButton7TercierClick(QObject* sender);
   // The save command, which the close query runs before an exit that saves:
   // it runs SaveChart, which the chart-file module installs.
   void Mentes1Click(QObject* sender);
-  // The save's work; true when the chart was written (or nothing was asked).
+  // The save's work; true when the chart was written or the dialog was
+  // cancelled (or nothing is installed), false when writing failed.
   std::function<bool()> SaveChart;
+  // SaveChart when it is installed; its result.
+  bool RunSave();
 
   // --- The chart on the window ---
   // Recomputes the chart on screen as the options say and draws it at once.
@@ -116,6 +126,7 @@ class TForm1 : public platform::Form {
   void DrawChartOnWindow();
 
  private:
+  void RunMenuCommand(platform::MenuItem* item, QObject* sender);
   void BuildMenu();
   void BuildSidePanel();
   void BuildStatusBar();

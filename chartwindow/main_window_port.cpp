@@ -26,6 +26,8 @@ void MainWindowPort::RepaintNow() { form_.Refresh(); }
 
 void MainWindowPort::RefreshChart(const RefreshOptions& options) { form_.RefreshChart(options); }
 
+platform::Canvas* MainWindowPort::WindowCanvas() { return &form_.GetCanvas(); }
+
 void MainWindowPort::DrawChartNow() {
   // What an earlier view or a printed page's layout left on the window would
   // otherwise stay beside the new drawing.

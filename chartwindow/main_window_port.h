@@ -21,6 +21,7 @@ class MainWindowPort : public ChartWindowPort {
   void RepaintNow() override;
   void RefreshChart(const RefreshOptions& options) override;
   void DrawChartNow() override;
+  platform::Canvas* WindowCanvas() override;
 
  private:
   TForm1& form_;

@@ -73,8 +73,8 @@ struct ProgramState {
   TimeNumbers enteredTime;        // the birth clock time as typed or read
   DateNumbers directionTargetDate;  // the tertiary and ingress target date
   DateNumbers queryDate;            // the date fields of the date dialogs
-  QString timeStandardLabel;        // "ZN", "LMT" or "GMT": the standard of enteredTime
-  int32_t timeStandardIndex = 0;    // 0 "ZN", 1 "LMT", 2 "GMT"
+  QString timeStandardLabel;        // the standard shown: the entry's, "ZN" once the timer recasts
+  int32_t timeStandardIndex = 0;    // enteredTime's standard: 0 "ZN", 1 "LMT", 2 "GMT"
   QString chartName;                // empty until a chart is entered or opened
   QString chartNote;                // the note Memo1 shows
   QString radixNote;                // the note kept with the radix for the clock button

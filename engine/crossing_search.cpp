@@ -14,7 +14,8 @@ std::optional<Crossing> CrossingBetween(double l0, double l1, char motionLetter,
     if (l0 < l1) {
       if (!(l0 <= target && target < l1)) return std::nullopt;
     } else if (l1 < l0) {
-      if (!(target >= l0 || target < l1)) return std::nullopt;
+      if (!((l0 <= target && target < kCircleArcsec) || (0 <= target && target < l1)))
+        return std::nullopt;
     } else {
       return std::nullopt;  // no motion: the day holds no crossing
     }
@@ -24,7 +25,8 @@ std::optional<Crossing> CrossingBetween(double l0, double l1, char motionLetter,
     if (l1 < l0) {
       if (!(l1 <= target && target < l0)) return std::nullopt;
     } else if (l0 < l1) {
-      if (!(target >= l1 || target < l0)) return std::nullopt;
+      if (!((l1 <= target && target < kCircleArcsec) || (0 <= target && target < l0)))
+        return std::nullopt;
     } else {
       return std::nullopt;
     }

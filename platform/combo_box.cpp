@@ -81,6 +81,15 @@ void ComboBox::ClearItems() {
   itemIndex_ = -1;
 }
 
+void ComboBox::ClearList() {
+  const QString text = Text();
+  programChange_ = true;
+  Box()->clear();
+  if (LineEdit()->text() != text) LineEdit()->setText(text);
+  programChange_ = false;
+  itemIndex_ = -1;
+}
+
 int ComboBox::Count() const { return Box()->count(); }
 
 QString ComboBox::Item(int index) const { return Box()->itemText(index); }

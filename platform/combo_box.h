@@ -27,7 +27,10 @@ class ComboBox : public Control {
   void SetText(const QString& text);
   void AddItem(const QString& item);
   void SetItems(const QStringList& items);
+  // Empties the list and the text.
   void ClearItems();
+  // Empties the list; the text stays as it is.
+  void ClearList();
   int Count() const;
   QString Item(int index) const;
   // The item shown, or −1 when the text is no item.

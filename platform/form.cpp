@@ -346,6 +346,11 @@ void Form::PaintClient(QWidget* target, const QRect& area) {
   p.drawImage(area, image_, area);
 }
 
+void Form::ClearActiveControl() {
+  if (QWidget* focus = window_->focusWidget()) focus->clearFocus();
+  window_->setFocus(Qt::OtherFocusReason);
+}
+
 void Form::HandleEnter() {
   QWidget* focus = window_->focusWidget();
   if (qobject_cast<QPlainTextEdit*>(focus)) return;

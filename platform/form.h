@@ -102,6 +102,9 @@ class Form : public QObject {
   // not in a multi-line memo.
   void SetDefaultButton(Button* button);
   Button* DefaultButton() const;
+  // Takes the keyboard focus from whichever control holds it, so that the
+  // form itself has it and Enter presses the default button.
+  void ClearActiveControl();
 
   // Backing image: Invalidate clears it to the window colour and runs the
   // paint handler on it at the next update; Refresh does both at once.

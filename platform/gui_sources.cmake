@@ -29,5 +29,6 @@ list(APPEND KELMORA_PLATFORM_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/scripted_responder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/spin_edit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/status_bar.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tab_order.cpp
   ${CMAKE_CURRENT_LIST_DIR}/timer.cpp
 )

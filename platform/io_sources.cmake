@@ -8,6 +8,7 @@ list(APPEND KELMORA_PLATFORM_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/file_handle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/text_file.cpp
   ${CMAKE_CURRENT_LIST_DIR}/record_file.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/replacing_record_file.cpp
   ${CMAKE_CURRENT_LIST_DIR}/number_text.cpp
   ${CMAKE_CURRENT_LIST_DIR}/media_player.cpp
   ${CMAKE_CURRENT_LIST_DIR}/media_player_buttons.cpp

@@ -82,6 +82,8 @@ int SpinEdit::Value() const {
   return ok ? value : min_;
 }
 
+int SpinEdit::HeldValue() const { return static_cast<int>(Clamp(Value())); }
+
 long long SpinEdit::Clamp(long long value) const {
   if (min_ == max_) return value;
   // The minimum is tested first, so bounds set the wrong way round (a

@@ -26,6 +26,9 @@ class SpinEdit : public Control {
   SpinEdit(Form* owner, ParentRef parent);
 
   int Value() const;
+  // Value() held to MinValue()..MaxValue() (not when the two are equal): what
+  // a handler that computes or commits from the spin reads.
+  int HeldValue() const;
   void SetValue(int value);
   int MinValue() const { return min_; }
   int MaxValue() const { return max_; }

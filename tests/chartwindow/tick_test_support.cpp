@@ -43,7 +43,7 @@ void FakeChartWindow::RefreshChart(const RefreshOptions& options) {
   log.push_back(QStringLiteral("refresh"));
   ChartState& chart = state_.chart;
   if (options.start == RefreshStart::kDayNumber) {
-    RunChartTimeSteps(chart, options.writeDateBack);
+    RunChartTimeSteps(chart, options.writeDateBack, state_.derivedChartShown);
     if (options.showInStatusBar) {
       const ChartStatusTexts panelTexts =
           MakeChartStatusTexts(chart.chartTime, texts::kZoneTime, false, chart);

@@ -49,6 +49,9 @@ TEST(CrossingSearchTest, DayTestOnSyntheticDays) {
       {"equal longitudes direct", Dms(10, 0, 0), Dms(10, 0, 0), 'D', Dms(10, 0, 0), false, 0, 0, 0},
       {"equal longitudes retrograde", Dms(10, 0, 0), Dms(10, 0, 0), 'R', Dms(20, 0, 0), false, 0, 0,
        0},
+      // Targets outside the circle lie on no day, across 0° neither.
+      {"full circle across 0", Dms(359, 30, 0), Dms(0, 30, 0), 'D', 1296000, false, 0, 0, 0},
+      {"negative across 0", Dms(0, 5, 0), Dms(359, 55, 0), 'R', -1, false, 0, 0, 0},
       // 43199.6 s after 0h: the parts are cut, never rounded.
       {"truncated seconds", 0, 86400, 'D', 43199.6, true, 11, 59, 59},
   };

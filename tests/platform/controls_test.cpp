@@ -20,6 +20,7 @@
 #include "panel.h"
 #include "radio_group.h"
 #include "spin_edit.h"
+#include "tab_order.h"
 
 namespace kelmora::platform {
 namespace {
@@ -73,6 +74,36 @@ TEST_F(ControlsTest, SpinValueIsTheTextAsTypedOrTheMinimum) {
   // Letters cannot be typed.
   QTest::keyClicks(edit, QStringLiteral("x"));
   EXPECT_EQ(f.spin->Text(), QStringLiteral("345"));
+}
+
+TEST_F(ControlsTest, SpinHeldValueKeepsTheTypedValueInsideTheBounds) {
+  SpinFixture f = MakeSpin(form.get(), 1, 12);
+  QLineEdit* edit = f.spin->LineEdit();
+  const struct {
+    const char* text;
+    int held;
+  } cases[] = {{"7", 7}, {"99", 12}, {"-5", 1}, {"", 1}, {"-", 1}};
+  for (const auto& c : cases) {
+    edit->setText(QString::fromLatin1(c.text));
+    EXPECT_EQ(f.spin->HeldValue(), c.held) << c.text;
+  }
+  EXPECT_EQ(f.spin->Text(), QStringLiteral("-"));  // reading changes nothing
+}
+
+TEST_F(ControlsTest, SpinHeldValueIsTheValueHeldToTheBoundsTextUntouched) {
+  SpinFixture f = MakeSpin(form.get(), -12, 12);
+  QLineEdit* edit = f.spin->LineEdit();
+  struct Case {
+    const char* text;
+    int held;
+  };
+  const Case cases[] = {{"7", 7},  {"99", 12},         {"-99", -12},
+                        {"", -12}, {"2147483647", 12}, {"-2147483648", -12}};
+  for (const Case& c : cases) {
+    edit->setText(QString::fromLatin1(c.text));
+    EXPECT_EQ(f.spin->HeldValue(), c.held) << c.text;
+    EXPECT_EQ(f.spin->Text(), QString::fromLatin1(c.text));
+  }
 }
 
 TEST_F(ControlsTest, SpinValueSetByCodeIsClampedUnlessTheBoundsAreEqual) {
@@ -186,6 +217,30 @@ TEST_F(ControlsTest, ComboCompletesCaseInsensitivelyToTheFirstItemInListOrder) {
   EXPECT_EQ(combo->Text(), QStringLiteral("bUdaöz"));
   EXPECT_EQ(combo->ItemIndex(), -1);
   EXPECT_EQ(events, 4);
+}
+
+TEST_F(ControlsTest, ComboClearListKeepsTheTextClearItemsDoesNot) {
+  auto* combo = new ComboBox(form.get(), form.get());
+  int events = 0;
+  combo->OnChange = [&](QObject*) { ++events; };
+  combo->SetItems({"Astro Symbols", "AstroMidget Bold"});
+  combo->Pick(1);
+  events = 0;
+  combo->ClearList();
+  EXPECT_EQ(0, combo->Count());
+  EXPECT_EQ(QStringLiteral("AstroMidget Bold"), combo->Text());
+  EXPECT_EQ(-1, combo->ItemIndex());
+  // A typed text that no item has stays as well.
+  combo->SetText(QStringLiteral("   "));
+  combo->AddItem(QStringLiteral("Astro Symbols"));
+  combo->ClearList();
+  EXPECT_EQ(QStringLiteral("   "), combo->Text());
+  EXPECT_EQ(0, events);
+
+  combo->AddItem(QStringLiteral("Astro Symbols"));
+  combo->ClearItems();
+  EXPECT_EQ(0, combo->Count());
+  EXPECT_TRUE(combo->Text().isEmpty());
 }
 
 TEST_F(ControlsTest, ComboKeepsListOrderAndFiresNothingForCodeButOnPicks) {
@@ -329,6 +384,26 @@ TEST_F(ControlsTest, MenuItemsClickWithTheirSenderAndKeepTheirCheckMark) {
   sender = nullptr;
   open->Click();
   EXPECT_EQ(sender, nullptr);
+}
+
+// --- tab order ---------------------------------------------------------------
+
+TEST_F(ControlsTest, TabOrderFollowsTheListNotTheCreationOrder) {
+  Button* third = new Button(form.get(), form.get());
+  Button* second = new Button(form.get(), form.get());
+  Button* first = new Button(form.get(), form.get());
+  SetTabOrder({first, second, third});
+  // Tab from each button reaches the next one first (the chain may hold the
+  // form's own widgets between the last and the first).
+  auto nextButton = [&](QWidget* from) {
+    for (QWidget* w = from->nextInFocusChain(); w != from; w = w->nextInFocusChain()) {
+      if (w == first->Widget() || w == second->Widget() || w == third->Widget()) return w;
+    }
+    return from;
+  };
+  EXPECT_EQ(nextButton(first->Widget()), second->Widget());
+  EXPECT_EQ(nextButton(second->Widget()), third->Widget());
+  EXPECT_EQ(nextButton(third->Widget()), first->Widget());
 }
 
 }  // namespace

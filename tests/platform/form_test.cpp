@@ -120,6 +120,24 @@ TEST_F(FormTest, EnterPressesTheDefaultButtonButNotInsideAMemo) {
   EXPECT_EQ(okClicks, 1);
 }
 
+TEST_F(FormTest, AfterTheActiveControlIsClearedEnterPressesTheDefaultButton) {
+  auto* ok = new Button(form.get(), form.get());
+  auto* other = new Button(form.get(), form.get());
+  ok->SetDefault(true);
+  int okClicks = 0;
+  int otherClicks = 0;
+  ok->OnClick = [&](QObject*) { ++okClicks; };
+  other->OnClick = [&](QObject*) { ++otherClicks; };
+  form->Show();
+  QApplication::setActiveWindow(form->Window());
+  other->SetFocus();
+  form->ClearActiveControl();
+  EXPECT_FALSE(other->Widget()->hasFocus());
+  QTest::keyClick(form->Window(), Qt::Key_Return);
+  EXPECT_EQ(okClicks, 1);
+  EXPECT_EQ(otherClicks, 0);
+}
+
 TEST_F(FormTest, MessageBoxAnsweredThroughTheResponder) {
   responder.messageAnswers = {DialogResult::No, DialogResult::Yes};
   EXPECT_EQ(MessageBox(QStringLiteral("Valóban ki akar lépni?"), QStringLiteral("Kilépés"),

@@ -1,0 +1,49 @@
+#include "birth_data.h"
+
+#include "day_numbers.h"
+#include "planet_positions.h"
+#include "sidereal_time.h"
+
+namespace kelmora {
+
+ZoneMoment BirthInZoneTime(const BirthData& birth) {
+  int32_t year = birth.year;
+  int32_t month = birth.month;
+  int32_t day = birth.day;
+  return ToZoneTime(TimeStandardOfIndex(birth.timeStandard), DayNumberOfDate(year, month, day),
+                    birth.hour, birth.minute, birth.second, birth.LongitudeArcsec(), birth.zone);
+}
+
+double NatalSunArcsec(const BirthData& birth) {
+  const ZoneMoment moment = BirthInZoneTime(birth);
+  ChartState scratch;
+  int32_t dayNumber = moment.dayNumber;
+  ComputeSiderealTime(moment.hour, moment.minute, moment.second, birth.zone, birth.summerTime,
+                      scratch.siderealHour, scratch.siderealMinute, scratch.siderealSecond,
+                      birth.LongitudeArcsec(), dayNumber, scratch.chartDayFraction);
+  ComputePlanetPositions(scratch, dayNumber, scratch.chartDayFraction, scratch.planetLongitudes,
+                         scratch.planetMotion);
+  return scratch.planetLongitudes[kSun] * 3600;
+}
+
+BirthData BirthDataOfChart(const ChartState& chart, const QString& name) {
+  BirthData birth;
+  birth.name = name;
+  birth.place = QString::fromStdString(chart.chartPlaceName);
+  birth.year = chart.radixTime.year;
+  birth.month = chart.radixTime.month;
+  birth.day = chart.radixTime.day;
+  birth.hour = chart.radixTime.hour;
+  birth.minute = chart.radixTime.minute;
+  birth.second = chart.radixTime.second;
+  birth.timeStandard = kZoneTime;
+  birth.zone = chart.chartTimeZone;
+  birth.summerTime = chart.chartDaylightSaving;
+  birth.longitudeDegrees = chart.chartLongitude / 3600;
+  birth.longitudeMinutes = (chart.chartLongitude - birth.longitudeDegrees * 3600) / 60;
+  birth.latitudeDegrees = chart.chartLatitude / 3600;
+  birth.latitudeMinutes = (chart.chartLatitude - birth.latitudeDegrees * 3600) / 60;
+  return birth;
+}
+
+}  // namespace kelmora

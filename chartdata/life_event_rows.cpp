@@ -1,0 +1,63 @@
+#include "life_event_rows.h"
+
+#include "day_numbers.h"
+#include "text_tables.h"
+
+namespace kelmora {
+
+namespace {
+
+QString TwoDigits(int32_t value) {
+  return value <= 9 ? QStringLiteral("0") + QString::number(value) : QString::number(value);
+}
+
+const QString kDegreeSign = QString(QChar(0xB0));
+
+}  // namespace
+
+EventGmt GmtOfEvent(const LifeEvent& event) {
+  EventGmt gmt;
+  int32_t year = event.year;
+  int32_t month = event.month;
+  int32_t day = event.day;
+  gmt.dayNumber = DayNumberOfDate(year, month, day);
+  gmt.hour = event.hour - event.zone - event.summerTime;
+  if (gmt.hour > 23) {
+    gmt.hour -= 24;
+    ++gmt.dayNumber;
+  }
+  if (gmt.hour < 0) {
+    gmt.hour += 24;
+    --gmt.dayNumber;
+  }
+  DateOfDayNumber(gmt.dayNumber, gmt.year, gmt.month, gmt.day);
+  return gmt;
+}
+
+std::array<QString, kEventColumns> EventRowTexts(const LifeEvent& event, int row, bool padded) {
+  const EventGmt gmt = GmtOfEvent(event);
+  QString house;
+  if (event.solarReturnHouse >= 1 && event.solarReturnHouse <= 12) {
+    house =
+        padded ? houseLabelsPadded[event.solarReturnHouse] : houseLabels[event.solarReturnHouse];
+  }
+  return {
+      QString::number(row),
+      event.name,
+      event.houseAnalogies,
+      QString::number(gmt.year) + u'.',
+      TwoDigits(gmt.month) + u'.',
+      TwoDigits(gmt.day),
+      TwoDigits(gmt.hour) + u':',
+      TwoDigits(event.minute) + u':',
+      TwoDigits(event.second),
+      event.place,
+      QString::number(event.longitudeDegrees) + kDegreeSign,
+      QString::number(event.longitudeMinutes) + u'\'',
+      QString::number(event.latitudeDegrees) + kDegreeSign,
+      QString::number(event.latitudeMinutes) + u'\'',
+      house,
+  };
+}
+
+}  // namespace kelmora

@@ -1,0 +1,48 @@
+#include "settings_commands.h"
+
+#include "file_listing.h"
+#include "main_window.h"
+#include "orb_window.h"
+#include "stepper_window.h"
+#include "symbol_font_texts.h"
+#include "symbol_font_window.h"
+#include "tables.h"
+#include "window_placement.h"
+
+namespace kelmora {
+
+void ShowStepper(TForm7& stepper, TForm1& form) {
+  DockRightOnForm(stepper, form);
+  stepper.Show();
+}
+
+void RunOrbCommand(TForm6& dialog, TForm1& form) {
+  dialog.BuildGrid(orbTable, form.state.symbolFontName);
+  CentreOnForm(dialog, form);
+  dialog.ShowModal();
+  // The closing frees the grid; a dialog hidden without a closing too.
+  dialog.FreeGrid();
+  form.windowPort.RefreshChart(RefreshOptions::FromSeparations());
+}
+
+void RunSymbolFontCommand(TForm9& dialog, TForm1& form) {
+  dialog.FillList(SymbolFontEntries(platform::ListMatchingFiles(texts::kSymbolFontPattern)));
+  DockRightOnForm(dialog, form);
+  dialog.ShowModal();
+  dialog.FillList({});
+  form.windowPort.DrawChartNow();
+}
+
+void BindSettingsCommands(TForm1& form, TForm6& orbs, TForm7& stepper, TForm9& symbols) {
+  form.Radixlepteto1->OnClick = [&form, &stepper](QObject*) { ShowStepper(stepper, form); };
+  form.Orbisok1->OnClick = [&form, &orbs](QObject*) { RunOrbCommand(orbs, form); };
+  form.Szimbolumok1->OnClick = [&form, &symbols](QObject*) { RunSymbolFontCommand(symbols, form); };
+  form.timerTick.hooks.setStepperCaption = [&stepper](const QString& caption) {
+    stepper.SetCaption(caption);
+  };
+  form.Radixlepteto1->SetEnabled(true);
+  form.Orbisok1->SetEnabled(true);
+  form.Szimbolumok1->SetEnabled(true);
+}
+
+}  // namespace kelmora

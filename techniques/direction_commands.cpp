@@ -1,0 +1,108 @@
+#include "direction_commands.h"
+
+#include "canvas.h"
+#include "chart_window_port.h"
+#include "direction_date_dialog.h"
+#include "direction_dialog_texts.h"
+#include "direction_search.h"
+#include "label.h"
+#include "main_window.h"
+#include "program_state.h"
+#include "spin_edit.h"
+#include "window_placement.h"
+
+namespace kelmora {
+
+namespace {
+
+constexpr int kResultLineHeight = 24;
+constexpr int kResultLineTop = 7;
+constexpr int kDateLeft = 55;
+constexpr int kResultLeft = 175;
+constexpr int kDirectionOrbPreset = 45;
+constexpr int kOrbTop = 88;
+// In the ingress mode the orb's label and spin stand right of the client
+// area, out of sight.
+constexpr int kOrbLabelLeft[2] = {424, 24};
+constexpr int kOrbSpinLeft[2] = {552, 152};
+
+QString TwoDigits(int32_t value) {
+  return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
+
+}  // namespace
+
+void DrawDirectionResultLine(platform::Canvas& canvas, const DateNumbers& date,
+                             const QString& result, const QString& symbolFace, bool tertiary) {
+  const QString dateText = QString::number(date.year) + QLatin1Char('.') + TwoDigits(date.month) +
+                           QLatin1Char('.') + TwoDigits(date.day) + QStringLiteral(". ");
+  canvas.font.name = texts::kResultLineFace;
+  canvas.font.height = kResultLineHeight;
+  canvas.TextOut(kDateLeft, kResultLineTop, dateText);
+  canvas.font.name = symbolFace;
+  if (result.isEmpty()) {
+    canvas.font.name = texts::kResultLineFace;
+    canvas.font.height = kResultLineHeight;
+    canvas.TextOut(kResultLeft, kResultLineTop,
+                   tertiary ? texts::kNoTertiaryLine : texts::kNoIngressLine);
+    canvas.font.name = symbolFace;
+  } else {
+    canvas.font.height = kResultLineHeight;
+    canvas.TextOut(kResultLeft, kResultLineTop, result);
+  }
+}
+
+void RunDirectionCommand(TForm3& dialog, ChartWindowPort& window, const platform::Form& mainForm,
+                         bool tertiary) {
+  ProgramState& state = dialog.state;
+  dialog.Tercier_Direkcio2->SetFontName(state.symbolFontName);
+  state.tertiaryMode = tertiary;
+  // The repaint takes away the result line of an earlier run.
+  state.paintSuppressed = false;
+  window.RepaintNow();
+  state.directionOrbDays = kDirectionOrbPreset;
+  dialog.SetCaption(tertiary ? texts::kTertiaryCaption : texts::kIngressCaption);
+  dialog.Orbis_napokban1->SetLeft(kOrbLabelLeft[tertiary]);
+  dialog.Orbis_napokban1->SetTop(kOrbTop);
+  dialog.SpinEditOrbis1->SetLeft(kOrbSpinLeft[tertiary]);
+  dialog.SpinEditOrbis1->SetTop(kOrbTop);
+
+  // Each preset that changes a spin's text runs that spin's handler; the
+  // orb comes last, so the orb is 45 days for the search below.
+  dialog.SpinEditEv1->SetValue(state.directionTargetDate.year);
+  dialog.SpinEditHo1->SetValue(state.directionTargetDate.month);
+  dialog.SpinEditNap1->SetValue(state.directionTargetDate.day);
+  dialog.SpinEditOrbis1->SetValue(kDirectionOrbPreset);
+  dialog.ShowResult(
+      RunDirectionSearch(state, dialog.techniques, tertiary, state.directionTargetDate));
+
+  CentreOnForm(dialog, mainForm);
+  // The close box cancels: only "Rendben" clears the flag.
+  state.directionDialogCancelled = true;
+  dialog.ShowModal();
+  if (state.directionDialogCancelled) return;
+
+  state.queryDate = ReadDateSpins(dialog.Dates());
+  NormaliseDate(state.queryDate);
+  state.directionOrbDays = HeldValue(*dialog.SpinEditOrbis1);
+  state.directionTargetDate = state.queryDate;
+  const QString result = RunDirectionSearch(state, dialog.techniques, tertiary, state.queryDate);
+
+  if (platform::Canvas* canvas = window.WindowCanvas()) {
+    DrawDirectionResultLine(*canvas, state.directionTargetDate, result, state.symbolFontName,
+                            tertiary);
+  }
+}
+
+void BindDirectionCommands(TForm1& form, TForm3& dialog) {
+  form.Tercier1->OnClick = [&form, &dialog](QObject* /*sender*/) {
+    RunDirectionCommand(dialog, form.windowPort, form, true);
+  };
+  form.Szolaringresszio11->OnClick = [&form, &dialog](QObject* /*sender*/) {
+    RunDirectionCommand(dialog, form.windowPort, form, false);
+  };
+  form.Tercier1->SetEnabled(true);
+  form.Szolaringresszio11->SetEnabled(true);
+}
+
+}  // namespace kelmora

@@ -1,0 +1,128 @@
+#include "direction_date_dialog.h"
+
+#include "button.h"
+#include "direction_dialog_texts.h"
+#include "direction_search.h"
+#include "label.h"
+#include "program_state.h"
+#include "spin_edit.h"
+#include "technique_state.h"
+
+namespace kelmora {
+
+using platform::Button;
+using platform::Label;
+using platform::SpinEdit;
+
+TForm3* Form3 = nullptr;
+
+namespace {
+
+Label* MakeLabel(TForm3* form, int left, int top, const QString& caption, int height,
+                 bool bold = false) {
+  auto* label = new Label(form, form);
+  label->SetLeft(left);
+  label->SetTop(top);
+  label->SetFontHeight(-height);
+  if (bold) label->SetFontStyle(platform::kFontBold);
+  label->SetCaption(caption);
+  return label;
+}
+
+SpinEdit* MakeSpin(TForm3* form, int left, int width, int top, int low, int high, int value) {
+  auto* spin = new SpinEdit(form, form);
+  spin->SetBounds(left, top, width, 22);
+  spin->SetMinValue(low);
+  spin->SetMaxValue(high);
+  spin->SetFontStyle(platform::kFontBold);
+  spin->SetFontHeight(-11);
+  spin->SetValue(value);
+  return spin;
+}
+
+Button* MakeButton(TForm3* form, int left, const QString& caption) {
+  auto* button = new Button(form, form);
+  button->SetBounds(left, 165, 97, 25);
+  button->SetCaption(caption);
+  button->SetFontStyle(platform::kFontBold);
+  button->SetFontHeight(-13);
+  return button;
+}
+
+}  // namespace
+
+TForm3::TForm3(ProgramState& programState, TechniqueState& techniqueState)
+    : state(programState), techniques(techniqueState) {
+  SetCaption(texts::kTertiaryCaption);
+  SetBorder(platform::BorderStyle::Dialog);
+  SetStayOnTop(true);
+  SetFont({QStringLiteral("MS Sans Serif"), -11, platform::kFontRegular, Qt::black});
+  SetLeft(410);
+  SetTop(255);
+  SetClientWidth(219);
+  SetClientHeight(196);
+
+  Datum_bekero1 = MakeLabel(this, 48, 8, texts::kEventDate, 13, true);
+  Ev1 = MakeLabel(this, 40, 32, texts::kYear, 13);
+  Ho1 = MakeLabel(this, 96, 32, texts::kMonth, 13);
+  Nap1 = MakeLabel(this, 136, 32, texts::kDay, 13);
+  // Created in tab order; the design values go in before any handler is
+  // bound.
+  SpinEditEv1 = MakeSpin(this, 40, 57, 48, 1900, 2068, 1900);
+  SpinEditHo1 = MakeSpin(this, 96, 41, 48, 0, 13, 1);
+  SpinEditNap1 = MakeSpin(this, 136, 41, 48, 0, 32, 1);
+  Orbis_napokban1 = MakeLabel(this, 24, 88, texts::kOrbInDays, 13, true);
+  SpinEditOrbis1 = MakeSpin(this, 152, 41, 88, 1, 99, 1);
+  Tercier_Direkcio1 = MakeLabel(this, 72, 120, texts::kNoDirection, 11);
+  Tercier_Direkcio2 = MakeLabel(this, 56, 136, QString(), 13);
+  Tercier_Direkcio2->SetFontName(texts::kGlyphLabelFace);
+  Button_Rendben1 = MakeButton(this, 8, texts::kDirectionOk);
+  Button_Rendben1->SetDefault(true);
+  Button_Megsem1 = MakeButton(this, 116, texts::kDirectionCancel);
+
+  Button_Rendben1->OnClick = [this](QObject* sender) { Button_Rendben1Click(sender); };
+  Button_Megsem1->OnClick = [this](QObject* sender) { Button_Megsem1Click(sender); };
+  SpinEditEv1->OnChange = [this](QObject* sender) { SpinEditEv1Change(sender); };
+  SpinEditHo1->OnChange = [this](QObject* sender) { SpinEditHo1Change(sender); };
+  SpinEditNap1->OnChange = [this](QObject* sender) { SpinEditNap1Change(sender); };
+  SpinEditOrbis1->OnChange = [this](QObject* sender) { SpinEditOrbis1Change(sender); };
+}
+
+void TForm3::Button_Rendben1Click(QObject* /*sender*/) {
+  state.directionDialogCancelled = false;
+  Close();
+}
+
+void TForm3::Button_Megsem1Click(QObject* /*sender*/) {
+  state.directionDialogCancelled = true;
+  Close();
+}
+
+void TForm3::SpinEditEv1Change(QObject* /*sender*/) { Recompute(DateWrap::kNone); }
+void TForm3::SpinEditHo1Change(QObject* /*sender*/) { Recompute(DateWrap::kMonth); }
+void TForm3::SpinEditNap1Change(QObject* /*sender*/) { Recompute(DateWrap::kDay); }
+// The orb too searches in the dialog's mode: in the ingress mode, where the
+// orb is out of sight and plays no part, the ingress wording stays.
+void TForm3::SpinEditOrbis1Change(QObject* /*sender*/) { Recompute(DateWrap::kNone); }
+
+void TForm3::Recompute(DateWrap wrap) {
+  // The wrap's writes run the handlers of the spins they change, each a
+  // whole recompute; this one then goes on from the spins as they stand.
+  WrapDateSpins(Dates(), wrap);
+  state.queryDate = ReadDateSpins(Dates());
+  state.directionOrbDays = HeldValue(*SpinEditOrbis1);
+  NormaliseDate(state.queryDate);
+  ShowResult(RunDirectionSearch(state, techniques, state.tertiaryMode, state.queryDate));
+}
+
+void TForm3::ShowResult(const QString& result) {
+  const bool found = !result.isEmpty();
+  if (state.tertiaryMode)
+    Tercier_Direkcio1->SetCaption(found ? texts::kDirectionFound : texts::kNoDirection);
+  else
+    Tercier_Direkcio1->SetCaption(found ? texts::kIngressFound : texts::kNoIngress);
+  Tercier_Direkcio2->SetFontName(state.symbolFontName);
+  Tercier_Direkcio2->SetCaption(result);
+}
+
+}  // namespace kelmora

@@ -1,0 +1,161 @@
+#include "return_dialog.h"
+
+#include "button.h"
+#include "chart_state.h"
+#include "combo_box.h"
+#include "label.h"
+#include "list_box.h"
+#include "place.h"
+#include "program_state.h"
+#include "radio_group.h"
+#include "return_dialog_texts.h"
+#include "spin_edit.h"
+#include "technique_state.h"
+
+namespace kelmora {
+
+using platform::Button;
+using platform::Label;
+using platform::SpinEdit;
+
+TForm4* Form4 = nullptr;
+
+namespace {
+
+Label* MakeLabel(TForm4* form, int left, int top, const QString& caption, bool bold = false) {
+  auto* label = new Label(form, form);
+  label->SetLeft(left);
+  label->SetTop(top);
+  label->SetFontSize(10);
+  if (bold) label->SetFontStyle(platform::kFontBold);
+  label->SetCaption(caption);
+  return label;
+}
+
+SpinEdit* MakeSpin(TForm4* form, int left, int top, int width, int low, int high, int value) {
+  auto* spin = new SpinEdit(form, form);
+  spin->SetBounds(left, top, width, 22);
+  spin->SetMinValue(low);
+  spin->SetMaxValue(high);
+  spin->SetFontStyle(platform::kFontBold);
+  spin->SetValue(value);
+  return spin;
+}
+
+platform::RadioGroup* MakeRadioGroup(TForm4* form, int left, int top, const QString& caption,
+                                     const QString (&items)[3]) {
+  auto* group = new platform::RadioGroup(form, form);
+  group->SetBounds(left, top, 169, 89);
+  group->SetCaption(caption);
+  group->SetItems({items[0], items[1], items[2]});
+  return group;
+}
+
+Button* MakeButton(TForm4* form, int top, const QString& caption) {
+  auto* button = new Button(form, form);
+  button->SetBounds(232, top, 97, 25);
+  button->SetCaption(caption);
+  button->SetFontStyle(platform::kFontBold);
+  button->SetFontSize(10);
+  return button;
+}
+
+}  // namespace
+
+TForm4::TForm4(ProgramState& programState, TechniqueState& techniqueState)
+    : state(programState), techniques(techniqueState) {
+  SetCaption(texts::kSolarReturnCaption);
+  SetStayOnTop(true);
+  platform::Font font{QStringLiteral("MS Sans Serif"), -11, platform::kFontRegular, Qt::black};
+  font.SetSize(8);
+  SetFont(font);
+  SetBounds(340, 190, 378, 377);
+
+  Datum_bekero1 = MakeLabel(this, 8, 8, texts::kReturnEventDate, true);
+  Ev1 = MakeLabel(this, 8, 32, texts::kReturnYear);
+  Ho1 = MakeLabel(this, 64, 32, texts::kReturnMonth);
+  Nap1 = MakeLabel(this, 104, 32, texts::kReturnDay);
+  // Created in tab order.
+  SpinEditEv1 = MakeSpin(this, 8, 48, 57, 1900, 2068, 1900);
+  SpinEditHo1 = MakeSpin(this, 64, 48, 41, 0, 13, 1);
+  SpinEditNap1 = MakeSpin(this, 104, 48, 41, 0, 32, 1);
+  // The two groups carry no behaviour: no handler reads them.
+  RadioGroupVisszateres1 =
+      MakeRadioGroup(this, 192, 8, texts::kReturnKind, texts::kReturnKindItems);
+  RadioGroupIdovalaszto1 =
+      MakeRadioGroup(this, 8, 80, texts::kTimeChooser, texts::kTimeChooserItems);
+  Label1 = MakeLabel(this, 200, 104, texts::kReturns, true);
+  ComboBoxHelyseg1 = new platform::ComboBox(this, this);
+  ComboBoxHelyseg1->SetBounds(8, 200, 161, 21);
+  ComboBoxHelyseg1->SetFontStyle(platform::kFontBold);
+  Helyseg_bekero1 = MakeLabel(this, 8, 176, texts::kReturnPlace);
+  Hosszusag1 = MakeLabel(this, 8, 232, texts::kReturnLongitude);
+  Fok1 = MakeLabel(this, 8, 256, texts::kDegrees);
+  Perc1 = MakeLabel(this, 88, 256, texts::kMinutes);
+  SpinEditHosszFok1 = MakeSpin(this, 32, 256, 49, -180, 180, 1);
+  SpinEditHosszPerc1 = MakeSpin(this, 120, 256, 41, 0, 59, 1);
+  Szelesseg1 = MakeLabel(this, 8, 285, texts::kReturnLatitude);
+  Fok2 = MakeLabel(this, 8, 312, texts::kDegrees);
+  Perc2 = MakeLabel(this, 88, 312, texts::kMinutes);
+  SpinEditSzelFok1 = MakeSpin(this, 32, 312, 49, -180, 180, 1);
+  SpinEditSzelPerc1 = MakeSpin(this, 120, 312, 41, 0, 59, 1);
+  ListBox1 = new platform::ListBox(this, this);
+  ListBox1->SetBounds(192, 128, 169, 137);
+  Button_Rendben1 = MakeButton(this, 280, texts::kReturnOk);
+  Button_Rendben1->SetDefault(true);
+  Button_Megsem1 = MakeButton(this, 312, texts::kReturnCancel);
+
+  Button_Rendben1->OnClick = [this](QObject* sender) { Button_Rendben1Click(sender); };
+  Button_Megsem1->OnClick = [this](QObject* sender) { Button_Megsem1Click(sender); };
+  ComboBoxHelyseg1->OnChange = [this](QObject* sender) { ComboBoxHelyseg1Change(sender); };
+  SpinEditEv1->OnChange = [this](QObject* sender) { SpinEditEv1Change(sender); };
+  SpinEditHo1->OnChange = [this](QObject* sender) { SpinEditHo1Change(sender); };
+  SpinEditNap1->OnChange = [this](QObject* sender) { SpinEditNap1Change(sender); };
+  ListBox1->OnClick = [this](QObject* sender) { ListBox1Click(sender); };
+}
+
+void TForm4::Button_Rendben1Click(QObject* /*sender*/) {
+  state.returnDialogCancelled = false;
+  Close();
+}
+
+void TForm4::Button_Megsem1Click(QObject* /*sender*/) {
+  state.returnDialogCancelled = true;
+  Close();
+}
+
+void TForm4::ComboBoxHelyseg1Change(QObject* /*sender*/) {
+  place.name = ComboBoxHelyseg1->Text().toStdString();
+  LookUpPlace(place.name, place.zone, place.latitude, place.longitude, place.latitudeLetter,
+              place.longitudeLetter);
+  // Whole degrees and minutes, cut toward zero; the seconds are dropped.
+  SpinEditHosszFok1->SetValue(place.longitude / 3600);
+  SpinEditHosszPerc1->SetValue(place.longitude % 3600 / 60);
+  SpinEditSzelFok1->SetValue(place.latitude / 3600);
+  SpinEditSzelPerc1->SetValue(place.latitude % 3600 / 60);
+}
+
+void TForm4::SpinEditEv1Change(QObject* /*sender*/) { DateChanged(DateWrap::kNone); }
+void TForm4::SpinEditHo1Change(QObject* /*sender*/) { DateChanged(DateWrap::kMonth); }
+void TForm4::SpinEditNap1Change(QObject* /*sender*/) { DateChanged(DateWrap::kDay); }
+
+void TForm4::DateChanged(DateWrap wrap) {
+  WrapDateSpins(Dates(), wrap);
+  queryDate = ReadDateSpins(Dates());
+  NormaliseDate(queryDate);
+  RefreshReturnList();
+}
+
+void TForm4::ListBox1Click(QObject* /*sender*/) {
+  const int index = ListBox1->ItemIndex();
+  chosenRow = index < 0 ? 1 : index + 1;
+}
+
+void TForm4::RefreshReturnList() {
+  ListBox1->Clear();
+  const int body = Caption() == texts::kLunarReturnCaption ? kMoon : kSun;
+  rows = FindReturnRows(body, techniques.searchTargetArcsec, queryDate);
+  for (const ReturnRow& row : rows) ListBox1->AddItem(ReturnRowText(row));
+}
+
+}  // namespace kelmora
