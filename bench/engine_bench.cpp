@@ -1,6 +1,6 @@
 // The chart engine's full recompute (twelve steps with their shown copies)
-// for Budapest at a fixed moment, beside the same ten apparent longitudes and
-// the Placidus cusps computed on the fly with libnova's theories.
+// for Budapest (and for the atlas's last place) at a fixed moment, beside the same ten apparent
+// longitudes and the Placidus cusps computed on the fly with libnova's theories.
 
 #include <benchmark/benchmark.h>
 
@@ -25,6 +25,22 @@ void FullRecompute(benchmark::State& bench) {
   }
 }
 BENCHMARK(FullRecompute)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// The same for the atlas's last place: the look-up costs the same for every
+// name.
+void FullRecomputeLastAtlasPlace(benchmark::State& bench) {
+  FillBuiltInTables();
+  ChartState state;
+  state.chartPlaceName = atlas[Atlas::high].name;
+  ShownChart shown;
+  for (auto _ : bench) {
+    state.chartTime = {2000, 1, 1, 12, 0, 0};
+    RecomputeChart(state, shown);
+    benchmark::DoNotOptimize(state.planetHouses);
+    benchmark::DoNotOptimize(shown.aspectDirections);
+  }
+}
+BENCHMARK(FullRecomputeLastAtlasPlace)->Repetitions(10)->ReportAggregatesOnly(true);
 
 void MundaneRecompute(benchmark::State& bench) {
   FillBuiltInTables();

@@ -2,7 +2,6 @@
 
 #include "drives.h"
 #include "file_listing.h"
-#include "io_error.h"
 #include "text_file.h"
 
 namespace kelmora {
@@ -12,24 +11,26 @@ void LoadBannerLines(BannerState& banner, QStringList& foundFiles) {
   banner.bannerCarry.clear();
   banner.currentDirectory = platform::CurrentFolder();
 
-  foundFiles =
-      platform::ListMatchingFiles(banner.currentDirectory + QStringLiteral("\\Kelmora.txt"));
-  if (!foundFiles.isEmpty()) {
-    try {
+  try {
+    foundFiles =
+        platform::ListMatchingFiles(banner.currentDirectory + QStringLiteral("\\Kelmora.txt"));
+    if (!foundFiles.isEmpty()) {
       platform::TextFile file;
-      file.OpenForReading(QStringLiteral("Kelmora.txt"));
+      // A pipe of that name would block the start for ever and a device
+      // would never end: only a regular file is read.
+      file.OpenForReading(QStringLiteral("Kelmora.txt"), true);
       for (int i = 1; i <= kBannerSlots && !file.AtEnd(); ++i) {
-        banner.bannerText = file.ReadLine();
+        banner.bannerText = file.ReadLine(kBannerLineLength);
         if (banner.bannerText.isEmpty()) break;
         banner.bannerText += QLatin1Char(' ');
         const qsizetype n = banner.bannerText.size();
         banner.bannerLines[i] = banner.bannerText.repeated(200 / n + 1);
       }
       file.Close();
-    } catch (const platform::IoError&) {
-      // An unreadable banner file is no reason to stop the start: the caption
-      // shows the chart line in place of what could not be read.
     }
+  } catch (...) {
+    // Nothing in a banner file is a reason to stop the start: the caption
+    // shows the chart line in place of what could not be read.
   }
   banner.bannerText.clear();
 }

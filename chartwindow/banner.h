@@ -11,6 +11,9 @@
 namespace kelmora {
 
 inline constexpr int kBannerSlots = 6;
+// The characters of a line that a slot keeps; the caption never shows more,
+// and a longer one would reach the window system's limit on a title.
+inline constexpr int kBannerLineLength = 255;
 
 struct BannerState {
   // Slot i: line i of the file with one blank appended, the whole repeated
@@ -26,10 +29,12 @@ struct BannerState {
 
 // Empties the slots and the carry and fills the slots from the lines of
 // "Kelmora.txt" (Windows-1250): up to six lines, up to the first empty line
-// or the end of the file. A missing file leaves the slots empty; a file that
-// cannot be opened or read is skipped (the slots filled before the failure
-// stay) and nothing is reported. The existence test leaves its list in
-// foundFiles. bannerText is empty afterwards.
+// or the end of the file, each cut to kBannerLineLength characters. A missing
+// file leaves the slots empty; anything but a regular file, and a file that
+// cannot be opened or read, is skipped (the slots filled before the failure
+// stay); nothing thrown while loading leaves this routine and nothing is
+// reported. The existence test leaves its list in foundFiles. bannerText is
+// empty afterwards.
 void LoadBannerLines(BannerState& banner, QStringList& foundFiles);
 
 }  // namespace kelmora

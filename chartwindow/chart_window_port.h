@@ -33,8 +33,8 @@ class ChartWindowPort {
   virtual void RepaintNow() = 0;
   // The chart refresh in the form the options give, drawn at once.
   virtual void RefreshChart(const RefreshOptions& options) = 0;
-  // The screen layout for the client area and the chart drawn on the
-  // window's canvas at once, nothing recomputed.
+  // The window erased, the screen layout for the client area and the chart
+  // drawn on the window's canvas at once, nothing recomputed.
   virtual void DrawChartNow() = 0;
   // The window's canvas, for what a command draws straight onto the window
   // and no paint draws again; null for a port without a window.

@@ -28,10 +28,12 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-// Client size of the window as designed: room for the side panel, the wheel
-// with its two side wheels and the status bar.
-constexpr int kDesignClientWidth = 987;
-constexpr int kDesignClientHeight = 663;
+// Client size of the window at start: room for the side panel, the wheel
+// with its two side wheels and the status bar. The designed 663 pixels below
+// the menu bar leave the small decan wheel's lowest glyphs half under the
+// status bar; from 675 on all of every view stays above it.
+constexpr int kDefaultClientWidth = 987;
+constexpr int kDefaultClientHeight = 680;
 
 constexpr int kPanelWidth = 49;
 constexpr int kPanelButtonHeight = 25;
@@ -56,8 +58,8 @@ TForm1::TForm1(ProgramState& programState) : state(programState) {
   Timer1 = new platform::Timer(this, 250, true);
   Timer1->OnTimer = [this](QObject* sender) { Timer1Timer(sender); };
 
-  SetClientWidth(kDesignClientWidth);
-  SetClientHeight(kDesignClientHeight);
+  SetClientWidth(kDefaultClientWidth);
+  SetClientHeight(kDefaultClientHeight);
 
   OnCreate = [this] { FormCreate(); };
   OnPaint = [this] { FormPaint(); };
@@ -302,7 +304,10 @@ void TForm1::ComputeWheelGeometry() {
                         ClientHeight());
 }
 
-void TForm1::DrawChartOnWindow() { DrawChart(GetCanvas(), state, &Labels); }
+void TForm1::DrawChartOnWindow() {
+  DrawChart(GetCanvas(), state, &Labels);
+  ++drawings_;
+}
 
 void TForm1::FormPaint() {
   if (state.paintSuppressed) return;
@@ -314,8 +319,14 @@ void TForm1::FormPaint() {
 
 void TForm1::FormResize() {
   Invalidate();
+  // The inner paint draws the chart at the new size unless paints are held;
+  // a second drawing with the same geometry would give the same pixels, the
+  // same labels and the same state, so only a paint that drew nothing is
+  // made up for.
+  const uint64_t before = drawings_;
   Refresh();
   state.paintSuppressed = false;
+  if (drawings_ != before) return;
   ComputeWheelGeometry();
   DrawChartOnWindow();
 }

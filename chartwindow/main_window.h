@@ -5,6 +5,7 @@
 // program state it is given and owns none of it.
 
 #include <QObject>
+#include <cstdint>
 #include <functional>
 
 #include "button.h"
@@ -131,6 +132,8 @@ class TForm1 : public platform::Form {
   void BuildStatusBar();
   void SetStartValues();
   void ToggleMemoLayout();
+
+  uint64_t drawings_ = 0;  // DrawChartOnWindow's runs, for the resize
 };
 
 // The main window, set while it is created.

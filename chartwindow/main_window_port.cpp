@@ -29,6 +29,9 @@ void MainWindowPort::RefreshChart(const RefreshOptions& options) { form_.Refresh
 platform::Canvas* MainWindowPort::WindowCanvas() { return &form_.GetCanvas(); }
 
 void MainWindowPort::DrawChartNow() {
+  // What an earlier view or a printed page's layout left on the window would
+  // otherwise stay beside the new drawing.
+  form_.Erase();
   form_.ComputeWheelGeometry();
   form_.DrawChartOnWindow();
 }

@@ -9,48 +9,64 @@ namespace kelmora {
 
 namespace {
 
+// The last of the nine aspects whose orb window around its angle holds the
+// separation s of bodies j and k (both ends included), 0 for none. Tried from
+// the last down, so the first window found is the one a walk in aspect order
+// would have written last.
+int AspectInOrb(const AspectAngles& angles, int j, int k, double s) {
+  for (int a = kAspectCount; a >= 1; --a) {
+    const double pairOrb = (orbTable[j + 2][a] + orbTable[k + 2][a]) / 2;
+    if (angles[a] - pairOrb <= s && s <= angles[a] + pairOrb) return a;
+  }
+  return 0;
+}
+
+// The last aspect whose angle equals the folded distance of two decades, 0
+// for none.
+int DecadeAspect(const AspectAngles& angles, double decadeA, double decadeB) {
+  double d = std::fabs(decadeA - decadeB);
+  if (d > 180) d = 360 - d;
+  for (int a = kAspectCount; a >= 1; --a)
+    if (d == angles[a]) return a;
+  return 0;
+}
+
+// Letters the cell [j][k] (j != k) as a walk over all ordered pairs would:
+// the orb windows first, where the later window wins, then the decades.
+void LetterPair(ChartState& state, const AspectAngles& angles, const AspectLetters& letters, int j,
+                int k) {
+  const double s = state.planetSeparations[j][k];
+  int a = AspectInOrb(angles, j, k, s);
+  if (a != 0) {
+    state.aspectMatrix[j][k] = letters[a];
+    state.aspectSeparations[j][k] = s;
+    return;
+  }
+  state.aspectMatrix[j][k] = '.';
+  state.aspectSeparations[j][k] = 0;
+  a = DecadeAspect(angles, state.planetDecades[j], state.planetDecades[k]);
+  if (a != 0) state.aspectMatrix[j][k] = letters[a];
+}
+
 void Aspects(ChartState& state, const AspectAngles& angles, const AspectLetters& letters,
              char diagonal) {
   AspectMatrix& matrix = state.aspectMatrix;
-  for (int i = 1; i <= kBodyCount; ++i)
-    for (int j = 1; j <= kBodyCount; ++j) {
-      matrix[i][j] = '.';
-      state.aspectSeparations[i][j] = 0;
-    }
-
-  // Orb windows; the aspect loop is outermost, so where raised orbs let two
-  // windows overlap the larger angle wins.
-  for (int a = 1; a <= kAspectCount; ++a) {
-    for (int j = 1; j <= kBodyCount; ++j) {
-      for (int k = 1; k <= kBodyCount; ++k) {
-        const double pairOrb = (orbTable[j + 2][a] + orbTable[k + 2][a]) / 2;
-        const double low = angles[a] - pairOrb;
-        const double high = angles[a] + pairOrb;
-        const double s = state.planetSeparations[j][k];
-        if (low <= s && s <= high) {
-          matrix[j][k] = letters[a];
-          state.aspectSeparations[j][k] = s;
-        }
+  SeparationMatrix& separations = state.aspectSeparations;
+  for (int j = 1; j <= kBodyCount; ++j) {
+    matrix[j][j] = diagonal;
+    separations[j][j] = 0;
+    for (int k = j + 1; k <= kBodyCount; ++k) {
+      LetterPair(state, angles, letters, j, k);
+      // A pair's orb is the mean of two orbs and the decade distance is a
+      // folded difference, so [k][j] gives what [j][k] gave whenever the two
+      // separations are the same number (a NaN never is).
+      if (state.planetSeparations[k][j] == state.planetSeparations[j][k]) {
+        matrix[k][j] = matrix[j][k];
+        separations[k][j] = separations[j][k];
+      } else {
+        LetterPair(state, angles, letters, k, j);
       }
     }
-  }
-
-  // Decade aspects for the pairs in no orb window: the folded distance of
-  // the two decades equals an aspect angle (never 45 or 135, as decades are
-  // multiples of 10).
-  for (int i = 1; i <= kBodyCount; ++i) {
-    for (int j = 1; j <= kBodyCount; ++j) {
-      if (matrix[i][j] != '.') continue;
-      double d = std::fabs(state.planetDecades[i] - state.planetDecades[j]);
-      if (d > 180) d = 360 - d;
-      for (int a = 1; a <= kAspectCount; ++a)
-        if (d == angles[a]) matrix[i][j] = letters[a];
-    }
-  }
-
-  for (int i = 1; i <= kBodyCount; ++i) {
-    matrix[i][i] = diagonal;
-    state.aspectSeparations[i][i] = 0;
   }
 }
 
@@ -74,7 +90,9 @@ void GroupConjunctions(ChartState& state) {
       if (matrix[i][j] == 'M') work[i] |= 1u << j;
 
   // Each pass joins the pairs linked through one common partner, so the
-  // chains double in length; ten passes close every group of ten bodies.
+  // chains double in length; ten passes close every group of ten bodies. A
+  // pass that adds nothing to the relation leaves every later pass nothing to
+  // add either, so the walk ends there.
   for (int pass = 0; pass < 10; ++pass) {
     uint32_t column[kBodyCount + 1] = {};  // bit k of column[j]: cell [k][j] is "M"
     for (int k = 1; k <= kBodyCount; ++k)
@@ -83,7 +101,13 @@ void GroupConjunctions(ChartState& state) {
     for (int i = 1; i <= kBodyCount; ++i)
       for (int j = 1; j <= kBodyCount; ++j)
         if (work[i] & (1u << j)) marks[i] |= (1u << j) | column[j];
-    for (int r = 1; r <= kBodyCount; ++r) work[r] |= marks[r];
+    bool changed = false;
+    for (int r = 1; r <= kBodyCount; ++r) {
+      const uint32_t joined = work[r] | marks[r];
+      changed = changed || joined != work[r];
+      work[r] = joined;
+    }
+    if (!changed) break;
   }
 
   for (int i = 1; i <= kBodyCount; ++i)

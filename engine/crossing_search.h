@@ -54,11 +54,29 @@ std::optional<Crossing> CrossingOnRecord(int body, double target, int32_t record
 // Walks backward from startRecord (the first day examined) at most maxDays
 // days, never below record 1, and gives the first crossing met: the last one
 // on or before the start day. None when the walk ends without one.
+//
+// Given:
+//   body         int     1 Sun, 2 Moon, 3 Mercury .. 10 Pluto
+//   target       double  ecliptic longitude, arc-seconds [0, 1296000)
+//   startRecord  int32   ephemeris record (day number - kRecordDayOffset)
+//   maxDays      int32   days examined at most, the start day included
+// Returned:
+//   the crossing (record, day number, UT fraction, seconds and truncated
+//   h:m:s of the day), or none
 std::optional<Crossing> FindCrossingBackward(int body, double target, int32_t startRecord,
                                              int32_t maxDays);
 
 // Walks forward from startRecord through lastRecord (held to
 // kLastCrossingRecord) and gives the crossings met, at most maxHits of them.
+//
+// Given:
+//   body         int     1 Sun, 2 Moon, 3 Mercury .. 10 Pluto
+//   target       double  ecliptic longitude, arc-seconds [0, 1296000)
+//   startRecord  int32   first ephemeris record examined (not below 1)
+//   lastRecord   int32   last record examined
+//   maxHits      int32   crossings kept at most
+// Returned:
+//   the crossings in day order, each as FindCrossingBackward gives one
 std::vector<Crossing> FindCrossingsForward(int body, double target, int32_t startRecord,
                                            int32_t lastRecord, int32_t maxHits);
 

@@ -1,10 +1,35 @@
 #include "place.h"
 
-#include <cstring>
+#include <string_view>
+#include <unordered_map>
 
 #include "tables.h"
 
 namespace kelmora {
+
+namespace {
+
+// Atlas position of each name's first entry, built on first use: the same
+// entry a walk from the top of the atlas would stop at.
+class AtlasNameIndex {
+ public:
+  AtlasNameIndex() {
+    index_.reserve(Atlas::count);
+    for (int i = Atlas::low; i <= Atlas::high; ++i) {
+      if (atlas[i].name != nullptr) index_.try_emplace(std::string_view(atlas[i].name), i);
+    }
+  }
+  // The first entry of the name, or null.
+  const helyseg* Find(std::string_view name) const {
+    const auto found = index_.find(name);
+    return found == index_.end() ? nullptr : &atlas[found->second];
+  }
+
+ private:
+  std::unordered_map<std::string_view, int> index_;
+};
+
+}  // namespace
 
 void LookUpPlace(const std::string& name, int32_t& zone, int32_t& latitude, int32_t& longitude,
                  char& latitudeLetter, char& longitudeLetter) {
@@ -14,18 +39,15 @@ void LookUpPlace(const std::string& name, int32_t& zone, int32_t& latitude, int3
   latitudeLetter = 'N';
   longitudeLetter = 'E';
   // Atlas names hold no NUL character, so a name with one matches none.
-  const char* wanted = name.c_str();
-  if (std::strlen(wanted) != name.size()) return;
-  for (const helyseg& place : atlas) {
-    if (place.name == nullptr || place.name[0] != wanted[0] || std::strcmp(place.name, wanted) != 0)
-      continue;
-    zone = place.zone;
-    latitude = place.latitude;
-    longitude = place.longitude;
-    latitudeLetter = place.latitudeLetter;
-    longitudeLetter = place.longitudeLetter;
-    return;
-  }
+  if (name.find('\0') != std::string::npos) return;
+  static const AtlasNameIndex index;
+  const helyseg* place = index.Find(name);
+  if (place == nullptr) return;
+  zone = place->zone;
+  latitude = place->latitude;
+  longitude = place->longitude;
+  latitudeLetter = place->latitudeLetter;
+  longitudeLetter = place->longitudeLetter;
 }
 
 }  // namespace kelmora

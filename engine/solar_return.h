@@ -27,6 +27,15 @@ struct SolarReturn {
 // reaches natalSunArcsec, and casts that moment (UT, zone 0, no summer hour)
 // at the latitude and longitude given in arc-seconds. None when no return
 // lies in the table within the stretch.
+//
+// Given:
+//   natalSunArcsec  double  the natal Sun's longitude, arc-seconds [0, 1296000)
+//   dayNumber       int32   UT day number the walk starts from
+//   latitude        int32   arc-seconds, north positive
+//   longitude       int32   arc-seconds, east positive
+// Returned:
+//   the return's crossing (UT day and time), its chart and the Sun's house
+//   1..12, or none
 std::optional<SolarReturn> CastLastSolarReturn(double natalSunArcsec, int32_t dayNumber,
                                                int32_t latitude, int32_t longitude);
 

@@ -15,6 +15,8 @@ bool terminated = false;
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   setQuitOnLastWindowClosed(false);
+  // The title of the message boxes; Qt would take the executable's file name.
+  setApplicationName(QStringLiteral("Kelmora"));
   // Two faces the windows ask for that fontconfig does not know: without a
   // stand-in they fall to its default face, much wider than the originals,
   // and the status bar's and the side panel's texts no longer fit their

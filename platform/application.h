@@ -15,7 +15,7 @@ class Form;
 // The program's application object: a QApplication that lets no exception
 // cross its event loop (one that escapes an event is shown like one from a
 // handler), and that quits when the main form closes, not when the last
-// window does.
+// window does. Its name, the message boxes' title, is "Kelmora".
 class Application : public QApplication {
  public:
   Application(int& argc, char** argv);

@@ -16,7 +16,7 @@ FileHandle::~FileHandle() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-void FileHandle::Open(const QString& path, Mode mode) {
+void FileHandle::Open(const QString& path, Mode mode, bool regularOnly) {
   if (fd_ >= 0) Close();
   nativePath_ = MapPath(path);
   int flags = O_CLOEXEC;
@@ -34,14 +34,17 @@ void FileHandle::Open(const QString& path, Mode mode) {
       flags |= O_RDWR | O_CREAT | O_TRUNC;
       break;
   }
+  // Opening a named pipe without a writer would wait for one for ever.
+  if (regularOnly) flags |= O_NONBLOCK;
   const QByteArray name = QFile::encodeName(nativePath_);
   const int fd = ::open(name.constData(), flags, 0666);
   if (fd < 0) throw IoError::FromErrno(errno, nativePath_, IoError::kAccessDenied);
   struct stat info {};
-  if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+  if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode) || (regularOnly && !S_ISREG(info.st_mode))) {
     ::close(fd);
     throw IoError(IoError::kAccessDenied);
   }
+  if (regularOnly) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   fd_ = fd;
   mode_ = mode;
 }

@@ -18,8 +18,9 @@ class FileHandle {
   FileHandle& operator=(const FileHandle&) = delete;
 
   // Opens the file that the program's path names (mapped by MapPath). A
-  // folder cannot be opened.
-  void Open(const QString& path, Mode mode);
+  // folder cannot be opened; with `regularOnly` nothing but a regular file
+  // can (no device, pipe or socket, which could block or never end).
+  void Open(const QString& path, Mode mode, bool regularOnly = false);
   bool IsOpen() const { return fd_ >= 0; }
   bool CanRead() const { return IsOpen() && mode_ != Mode::Write; }
   bool CanWrite() const { return IsOpen() && mode_ != Mode::Read; }

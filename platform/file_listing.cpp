@@ -1,9 +1,7 @@
 #include "file_listing.h"
 
-#include <dirent.h>
-
 #include <QDir>
-#include <QFile>
+#include <QDirIterator>
 
 #include "drives.h"
 #include "wildcard.h"
@@ -11,28 +9,6 @@
 namespace kelmora::platform {
 
 namespace {
-
-// Closes the folder on every path out of the listing, an exception included.
-class FolderReader {
- public:
-  explicit FolderReader(const QString& folder)
-      : dir_(opendir(QFile::encodeName(folder).constData())) {}
-  ~FolderReader() {
-    if (dir_ != nullptr) closedir(dir_);
-  }
-  FolderReader(const FolderReader&) = delete;
-  FolderReader& operator=(const FolderReader&) = delete;
-
-  bool IsOpen() const { return dir_ != nullptr; }
-  // The next entry's name, or a null text at the end or on a read error.
-  QString Next() {
-    const dirent* entry = readdir(dir_);
-    return entry == nullptr ? QString() : QFile::decodeName(entry->d_name);
-  }
-
- private:
-  DIR* dir_;
-};
 
 bool IsDriveRoot(const QString& folder) {
   const QString clean = QDir::cleanPath(folder);
@@ -60,10 +36,13 @@ QStringList ListMatchingFiles(const QString& pattern) {
   if (namePattern.isEmpty()) return names;
 
   const QString folder = MapPath(folderPart);
-  FolderReader reader(folder);
-  if (!reader.IsOpen()) return names;
+  // Every entry in the folder's own order: hidden ones, broken links
+  // (System), "." and ".." included. The matching is ours, not Qt's name
+  // filter, whose wildcards and letter case differ.
+  QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System);
   const bool skipDots = IsDriveRoot(folder);
-  for (QString name = reader.Next(); !name.isNull(); name = reader.Next()) {
+  while (entries.hasNext()) {
+    const QString name = entries.nextFileInfo().fileName();
     if (skipDots && (name == QLatin1String(".") || name == QLatin1String(".."))) continue;
     if (MatchesWildcard(name, namePattern)) names.append(name);
   }

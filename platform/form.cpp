@@ -332,6 +332,11 @@ void Form::Refresh() {
   if (client_->isVisible()) client_->repaint();
 }
 
+void Form::Erase() {
+  image_.fill(color_);
+  client_->update();
+}
+
 void Form::RunPaint() {
   paintPending_ = false;
   image_.fill(color_);

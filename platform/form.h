@@ -114,6 +114,9 @@ class Form : public QObject {
   // paint handler on it at the next update; Refresh does both at once.
   void Invalidate();
   void Refresh();
+  // Clears the backing image to the window colour without running the paint
+  // handler, for a handler that draws the whole client area itself.
+  void Erase();
   Canvas& GetCanvas() { return canvas_; }
   const QImage& BackingImage() const { return image_; }
 

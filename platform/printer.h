@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPageLayout>
 #include <QString>
 #include <memory>
 
@@ -54,13 +55,15 @@ class Printer {
   void SetPdfOutputPath(const QString& path);
   // The PDF file of the last document, empty when it went to a printer.
   QString LastPdfPath() const { return lastPdf_; }
-  // The file a document goes to when no printer is installed.
+  // A new file for a document when no printer is installed: in the
+  // documents folder, named by the date and time, never an existing file.
   static QString DefaultPdfPath();
 
   // Shows the printer set-up dialog through the responder; true on OK.
   bool ExecuteSetup();
-  // After the set-up dialog chose a printer.
-  void PrinterChosen();
+  // After the set-up dialog: on OK it chose the printer and its paper; an
+  // output file named there is dropped either way.
+  void PrinterChosen(bool accepted);
 
   QPrinter& QtPrinter() { return *printer_; }
   QPainter* Painter() const { return painter_.get(); }
@@ -73,7 +76,7 @@ class Printer {
   PrinterCanvas canvas_;
   QString pdfOverride_;
   QString lastPdf_;
-  QString chosenFile_;
+  QPageLayout chosenLayout_;  // the paper the set-up chose; invalid before
   bool pdfDocument_ = false;
 };
 

@@ -86,7 +86,12 @@ int SpinEdit::HeldValue() const { return static_cast<int>(Clamp(Value())); }
 
 long long SpinEdit::Clamp(long long value) const {
   if (min_ == max_) return value;
-  return std::clamp<long long>(value, min_, max_);
+  // The minimum is tested first, so bounds set the wrong way round (a
+  // minimum above the maximum) still give a defined value: the minimum for
+  // a value below it, else the maximum for a value above that.
+  if (value < min_) return min_;
+  if (value > max_) return max_;
+  return value;
 }
 
 void SpinEdit::WriteValue(long long value) {

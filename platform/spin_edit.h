@@ -10,7 +10,10 @@ namespace kelmora::platform {
 // - Value() is the text read as a whole number, as typed even beyond the
 //   bounds, or MinValue() when the text is no whole number.
 // - SetValue() clamps into MinValue()..MaxValue() (not when the two are
-//   equal) and replaces the text only when it differs.
+//   equal) and replaces the text only when it differs. The clamp expects
+//   MinValue() <= MaxValue(); with the two the wrong way round a value below
+//   the minimum becomes the minimum and any other above the maximum becomes
+//   the maximum.
 // - The arrows and the Up/Down keys write Value() ± Increment() that way.
 // - Losing the focus writes the clamped value when the text is a whole
 //   number beyond the bounds.

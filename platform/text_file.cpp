@@ -1,5 +1,7 @@
 #include "text_file.h"
 
+#include <limits>
+
 #include "io_error.h"
 #include "windows1250.h"
 
@@ -21,9 +23,9 @@ TextFile::~TextFile() {
   }
 }
 
-void TextFile::OpenForReading(const QString& path) {
+void TextFile::OpenForReading(const QString& path, bool regularOnly) {
   if (file_.IsOpen()) Close();
-  file_.Open(path, FileHandle::Mode::Read);
+  file_.Open(path, FileHandle::Mode::Read, regularOnly);
   writing_ = false;
   ended_ = false;
   buffer_.clear();
@@ -56,7 +58,9 @@ bool TextFile::AtEnd() {
   return ended_;
 }
 
-QString TextFile::ReadLine() {
+QString TextFile::ReadLine() { return ReadLine(std::numeric_limits<qsizetype>::max()); }
+
+QString TextFile::ReadLine(qsizetype maxLength) {
   if (!file_.IsOpen()) throw IoError(IoError::kFileNotOpen);
   if (writing_) throw IoError(IoError::kNotOpenForInput);
   QByteArray line;
@@ -64,7 +68,10 @@ QString TextFile::ReadLine() {
     if (position_ >= buffer_.size() && !FillBuffer()) break;
     qsizetype stop = position_;
     while (stop < buffer_.size() && buffer_[stop] != '\n' && buffer_[stop] != kCtrlZ) ++stop;
-    line.append(buffer_.constData() + position_, stop - position_);
+    // One byte is one character; CR bytes do not count.
+    for (qsizetype i = position_; i < stop && line.size() < maxLength; ++i) {
+      if (buffer_[i] != '\r') line.append(buffer_[i]);
+    }
     position_ = stop;
     if (stop == buffer_.size()) continue;
     if (buffer_[stop] == kCtrlZ) {
@@ -74,7 +81,6 @@ QString TextFile::ReadLine() {
     }
     break;
   }
-  line.replace('\r', QByteArray());
   return FromWindows1250(line);
 }
 

@@ -23,14 +23,18 @@ class TextFile {
   TextFile(const TextFile&) = delete;
   TextFile& operator=(const TextFile&) = delete;
 
-  // Opens an existing file for reading.
-  void OpenForReading(const QString& path);
+  // Opens an existing file for reading; with `regularOnly` only a regular
+  // file (FileHandle::Open).
+  void OpenForReading(const QString& path, bool regularOnly = false);
   // Creates the file for writing, emptying a file of that name.
   void Create(const QString& path);
   bool IsOpen() const { return file_.IsOpen(); }
 
   bool AtEnd();
   QString ReadLine();
+  // The line's first `maxLength` characters at most; the rest of the line is
+  // read past and dropped.
+  QString ReadLine(qsizetype maxLength);
   void WriteLine(const QString& text);
   void Close();
 

@@ -3,6 +3,9 @@
 #include "banner.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QFile>
 
 #include "temp_drives.h"
 #include "windows1250.h"
@@ -82,6 +85,43 @@ TEST_F(BannerTest, AnUnreadableFileIsSkipped) {
   EXPECT_EQ(1, foundFiles_.size());
   for (int i = 1; i <= 6; ++i) EXPECT_EQ(QString(), banner.bannerLines[i]);
   EXPECT_EQ(QString(), banner.bannerText);
+}
+
+// A line keeps its first 255 characters (CR not counted); the rest of the
+// line, however long, is read past and the next line is the next slot.
+TEST_F(BannerTest, LongLinesAreCutTo255Characters) {
+  const QByteArray huge(10 * 1024 * 1024, 'h');
+  const QByteArray content = QByteArray(300, 'x') + "\r\n" + QByteArray(255, 'y') + "\r\n" + huge +
+                             "\r\n" + "utolso" + "\r\n";
+  const BannerState banner = Load(content);
+  EXPECT_EQ(Repeated(QString(255, QLatin1Char('x')), 1), banner.bannerLines[1]);
+  EXPECT_EQ(Repeated(QString(255, QLatin1Char('y')), 1), banner.bannerLines[2]);
+  EXPECT_EQ(Repeated(QString(255, QLatin1Char('h')), 1), banner.bannerLines[3]);
+  EXPECT_EQ(Repeated(QStringLiteral("utolso"), 29), banner.bannerLines[4]);
+}
+
+// A pipe would block the start until a writer came, a device would never
+// end: neither is read, and the start goes on with empty slots.
+TEST_F(BannerTest, OnlyARegularFileIsRead) {
+  const QString path = Native(QStringLiteral("C/Kelmora/Kelmora.txt"));
+  ASSERT_EQ(0, ::mkfifo(QFile::encodeName(path).constData(), 0600));
+  BannerState banner;
+  EXPECT_NO_THROW(LoadBannerLines(banner, foundFiles_));
+  EXPECT_EQ(1, foundFiles_.size());
+  for (int i = 1; i <= 6; ++i) EXPECT_EQ(QString(), banner.bannerLines[i]);
+
+  ASSERT_TRUE(QFile::remove(path));
+  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path));
+  EXPECT_NO_THROW(LoadBannerLines(banner, foundFiles_));
+  EXPECT_EQ(1, foundFiles_.size());
+  for (int i = 1; i <= 6; ++i) EXPECT_EQ(QString(), banner.bannerLines[i]);
+
+  // A link to a regular file is read.
+  ASSERT_TRUE(QFile::remove(path));
+  MakeFile(QStringLiteral("C/Kelmora/igazi.txt"), QByteArray("Egy\n"));
+  ASSERT_TRUE(QFile::link(Native(QStringLiteral("C/Kelmora/igazi.txt")), path));
+  LoadBannerLines(banner, foundFiles_);
+  EXPECT_EQ(Repeated(QStringLiteral("Egy"), 51), banner.bannerLines[1]);
 }
 
 }  // namespace

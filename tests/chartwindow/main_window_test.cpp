@@ -10,14 +10,17 @@
 #include <QDateTime>
 #include <QFile>
 #include <QImage>
+#include <algorithm>
 #include <memory>
 
+#include "chart_drawing.h"
 #include "clock.h"
 #include "day_numbers.h"
 #include "drives.h"
 #include "font_probe.h"
 #include "main_window_texts.h"
 #include "recompute.h"
+#include "recording_canvas.h"
 #include "ruler_state.h"
 #include "scripted_responder.h"
 #include "status_display.h"
@@ -214,13 +217,13 @@ TEST_F(MainWindowTest, StartUpShowsTheChartOfTheMomentAtBudapest) {
                s.mundaneWindowOpen || s.mediaMarqueeOn || s.primaryDirectionsActive ||
                s.rectificationActive || s.lifeEventsPresent);
 
-  // Laid out for the design client area and drawn, the panel filled.
+  // Laid out for the default client area and drawn, the panel filled.
   EXPECT_EQ(987, form.ClientWidth());
-  EXPECT_EQ(663, form.ClientHeight());
-  EXPECT_EQ(351, s.geometry.wheelCentreX);
-  EXPECT_EQ(331, s.geometry.wheelCentreY);
-  EXPECT_EQ(265, s.geometry.wheelRadius);
-  EXPECT_TRUE(DarkNear(form.BackingImage(), 351, 331 - 265));
+  EXPECT_EQ(680, form.ClientHeight());
+  EXPECT_EQ(360, s.geometry.wheelCentreX);
+  EXPECT_EQ(340, s.geometry.wheelCentreY);
+  EXPECT_EQ(272, s.geometry.wheelRadius);
+  EXPECT_TRUE(DarkNear(form.BackingImage(), 360, 340 - 272));
   const double sun = s.shown.shownPlanetLongitudes[kSun];
   EXPECT_EQ("A", form.Labels[1]->Caption());
   EXPECT_EQ(QString(QLatin1Char(signGlyphLetters[SignOfLongitude(sun)])),
@@ -404,14 +407,14 @@ TEST_F(MainWindowTest, PaintDrawsNothingWhileSuppressedAndResizeDraws) {
   s.paintSuppressed = false;
   form.Refresh();
   EXPECT_FALSE(AllWhite(form.BackingImage()));
-  EXPECT_EQ(351, s.geometry.wheelCentreX);
-  EXPECT_EQ(265, s.geometry.wheelRadius);
+  EXPECT_EQ(360, s.geometry.wheelCentreX);
+  EXPECT_EQ(272, s.geometry.wheelRadius);
 
   // A paint after a drawing in the mundane view lays the wheel out anew.
   s.chartView = kMundaneView;
   form.Refresh();
-  EXPECT_EQ(331, s.geometry.wheelCentreY);
-  EXPECT_EQ(265, s.geometry.wheelRadius);
+  EXPECT_EQ(340, s.geometry.wheelCentreY);
+  EXPECT_EQ(272, s.geometry.wheelRadius);
   s.chartView = kRadixView;
 
   // A resize draws at the new size whatever the flag, and clears it.
@@ -433,6 +436,32 @@ TEST_F(MainWindowTest, PaintDrawsNothingWhileSuppressedAndResizeDraws) {
   EXPECT_EQ(300, s.geometry.wheelCentreX);
   EXPECT_EQ(400, s.geometry.wheelCentreY);
   EXPECT_EQ(240, s.geometry.wheelRadius);
+}
+
+// A resize leaves the same picture and the same geometry whether its inner
+// paint drew the chart or paints were held, in every view.
+TEST_F(MainWindowTest, AResizeDrawsTheSameWhetherOrNotItsPaintDrew) {
+  TForm1& form = Start();
+  ProgramState& s = *state_;
+  int width = 801;
+  for (const int32_t view : {kRadixView, kMundaneView, kDecanView}) {
+    s.chartView = view;
+    QImage images[2];
+    WheelGeometry geometries[2];
+    for (const bool held : {false, true}) {
+      form.SetClientWidth(++width);
+      form.SetClientHeight(601);
+      s.paintSuppressed = held;
+      form.SetClientWidth(801);  // the one resize under test
+      EXPECT_FALSE(s.paintSuppressed);
+      images[held] = form.BackingImage().copy();
+      geometries[held] = s.geometry;
+    }
+    EXPECT_TRUE(images[0] == images[1]) << view;
+    EXPECT_EQ(geometries[0], geometries[1]) << view;
+    form.Refresh();
+    EXPECT_TRUE(images[0] == form.BackingImage()) << view;
+  }
 }
 
 TEST_F(MainWindowTest, SideMemoTogglesBetweenItsTwoLayouts) {
@@ -585,8 +614,40 @@ TEST_F(MainWindowTest, MenusAndPanelButtons) {
   // The side panel along the left edge above the status bar.
   EXPECT_EQ(0, form.Panel1->Left());
   EXPECT_EQ(49, form.Panel1->Width());
-  EXPECT_EQ(644, form.Panel1->Height());
+  EXPECT_EQ(661, form.Panel1->Height());
   EXPECT_EQ(19, form.StatusBar1->Height());
+}
+
+// At the default size nothing that any view draws reaches under the status
+// bar: not the small decan wheel's glyphs at six o'clock either.
+TEST_F(MainWindowTest, AtTheDefaultSizeTheStatusBarHidesNothingOfTheWheels) {
+  InstallSymbolFont();
+  for (const QDateTime& moment : {Moment(2024, 5, 7, 9, 5, 3), Moment(1975, 3, 7, 20, 5, 9),
+                                  Moment(2001, 12, 25, 14, 30, 0)}) {
+    TForm1& form = Start(moment);
+    const int statusTop = form.ClientHeight() - form.StatusBar1->Height();
+    EXPECT_EQ(statusTop, form.StatusBar1->Top());
+    for (const int32_t view : {kRadixView, kMundaneView, kDecanView}) {
+      state_->chartView = view;
+      form.ComputeWheelGeometry();
+      platform::RecordingCanvas canvas;
+      DrawChart(canvas, *state_);
+      int lowest = 0;
+      for (const platform::CanvasOperation& op : canvas.Operations()) {
+        switch (op.kind) {
+          case platform::CanvasOperation::Kind::TextOut:
+            lowest = std::max(lowest, op.box.bottom() + 1);
+            break;
+          case platform::CanvasOperation::Kind::Ellipse:
+            lowest = std::max({lowest, op.box.top(), op.box.bottom()});
+            break;
+          default:
+            lowest = std::max(lowest, op.to.y());
+        }
+      }
+      EXPECT_LE(lowest, statusTop) << "view " << view << " " << moment.toString().toStdString();
+    }
+  }
 }
 
 TEST_F(MainWindowTest, TimerTickRunsTheHook) {

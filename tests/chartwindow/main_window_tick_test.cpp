@@ -170,6 +170,30 @@ TEST_F(MainWindowTickTest, PrintMenuPrintsOnePdfPageAndSetUpStopsTheClock) {
   EXPECT_FALSE(s.clockRunning);
 }
 
+// The drawing that ends a print starts on a cleared window: nothing of the
+// mundane or decan view stays beside the radix wheels.
+TEST_F(MainWindowTickTest, AfterPrintingFromEachViewTheWindowShowsAFreshRadixDrawing) {
+  TForm1& form = *form_;
+  ProgramState& s = *state_;
+  form.PanelButton2_Most->Click();  // a still chart
+  form.Horizont1->Click();
+  const QImage radix = form.BackingImage().copy();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  for (platform::MenuItem* view : {form.Horizont1, form.Mundan1, form.Dekad1}) {
+    view->Click();
+    if (view != form.Horizont1) {
+      EXPECT_NE(radix, form.BackingImage());
+    }
+    platform::ThePrinter().SetPdfOutputPath(QDir(dir.path()).filePath(QStringLiteral("p.pdf")));
+    responder_.inputAnswers = {QStringLiteral("Teszt")};
+    form.Nyomtat1->Click();
+    platform::ThePrinter().SetPdfOutputPath(QString());
+    EXPECT_EQ(kRadixView, s.chartView);
+    EXPECT_TRUE(radix == form.BackingImage()) << view->Caption().toStdString();
+  }
+}
+
 TEST_F(MainWindowTickTest, ATickErrorIsShownOnceByTheWindow) {
   TForm1& form = *form_;
   responder_.onMessageBox = [&](const platform::MessageRequest&) {

@@ -242,7 +242,10 @@ TEST_F(PrintChartTest, RealPrinterThatCannotStartItsJob) {
   EXPECT_FALSE(printer.Printing());
   EXPECT_FALSE(f_.state.printing);
   EXPECT_EQ(1u, f_.window.printingAtDraw.size());
-  EXPECT_EQ(1u, responder_.messages.size());
+  ASSERT_EQ(1u, responder_.messages.size());
+  EXPECT_EQ(QStringLiteral("A nyomtatás nem indult el.\nA PDF-fájl nem hozható létre:\n"
+                           "/nonexistent-folder/kelmora/x.pdf\nOka: a mappa nem létezik."),
+            responder_.messages[0].text);
   EXPECT_TRUE(responder_.printedFiles.empty());
 }
 

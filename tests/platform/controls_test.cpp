@@ -155,6 +155,15 @@ TEST_F(ControlsTest, SpinFocusOutClampsAWholeNumberOnly) {
   EXPECT_EQ(f.spin->Text(), QStringLiteral("-"));
 }
 
+TEST_F(ControlsTest, SpinBoundsTheWrongWayRoundStillClampToADefinedValue) {
+  SpinFixture f = MakeSpin(form.get(), 10, 5);
+  const int cases[][2] = {{7, 10}, {3, 10}, {12, 5}, {10, 5}};
+  for (const auto& c : cases) {
+    f.spin->SetValue(c[0]);
+    EXPECT_EQ(f.spin->Text(), QString::number(c[1])) << c[0];
+  }
+}
+
 TEST_F(ControlsTest, SpinHandlersMayReenter) {
   SpinFixture f = MakeSpin(form.get(), 0, 100);
   auto* other = new SpinEdit(form.get(), form.get());

@@ -1,5 +1,6 @@
 #include "drives.h"
 
+#include <dirent.h>
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -87,6 +88,24 @@ TEST_F(DrivesTest, ListingMatchesNamesWithoutRegardToCase) {
   EXPECT_EQ(ListMatchingFiles(QStringLiteral(R"(C:\WINDOWS\Fonts\.astro*)")),
             QStringList{QStringLiteral(".Astro hidden.ttf")});
   EXPECT_EQ(ListMatchingFiles(QStringLiteral(R"(C:\WINDOWS\Fonts\*)")).size(), 6 + 2);  // . and ..
+}
+
+// The entries come in the folder's own order, as readdir yields them, never
+// sorted; a link whose target is gone is an entry like any other.
+TEST_F(DrivesTest, ListingKeepsTheFoldersOrderAndBrokenLinks) {
+  for (int i = 0; i < 40; ++i) MakeFile(QStringLiteral("C/Sok/f%1.txt").arg((i * 17) % 40));
+  ASSERT_TRUE(
+      QFile::link(Native(QStringLiteral("C/Sok/gone")), Native(QStringLiteral("C/Sok/dead.txt"))));
+  QStringList expected;
+  DIR* dir = opendir(QFile::encodeName(Native(QStringLiteral("C/Sok"))).constData());
+  ASSERT_NE(nullptr, dir);
+  while (const dirent* entry = readdir(dir)) {
+    const QString name = QFile::decodeName(entry->d_name);
+    if (name.endsWith(QStringLiteral(".txt"))) expected << name;
+  }
+  closedir(dir);
+  ASSERT_EQ(41, expected.size());
+  EXPECT_EQ(expected, ListMatchingFiles(QStringLiteral(R"(C:\Sok\*.TXT)")));
 }
 
 TEST_F(DrivesTest, ListingOfMissingPlacesIsEmpty) {

@@ -1,4 +1,8 @@
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -7,8 +11,8 @@
 #include <functional>
 
 #include "io_error.h"
-#include "temp_drives.h"
 #include "record_file.h"
+#include "temp_drives.h"
 #include "text_file.h"
 
 namespace kelmora::platform {
@@ -188,14 +192,71 @@ TEST_F(FileIoTest, TypedRecordsOfFourByteIntegers) {
   EXPECT_THROW(file.ReadRecord(wrongSize), std::invalid_argument);
 }
 
+// Runs `check` in a forked child that has dropped root's rights for those of
+// "nobody", after handing it `file` (owner-only rights stay as they are) and
+// the folders down to it; gives the child's exit code (0 when the check
+// passed). Without root the check runs here.
+int RunUnprivileged(const QString& file, const std::function<int()>& check) {
+  if (geteuid() != 0) return check();
+  const passwd* nobody = getpwnam("nobody");
+  const uid_t uid = nobody ? nobody->pw_uid : 65534;
+  const gid_t gid = nobody ? nobody->pw_gid : 65534;
+  const pid_t child = fork();
+  if (child < 0) return 100;
+  if (child == 0) {
+    // Only async-signal-safe work would be strictly correct here; the test
+    // program runs no other thread that could hold a lock.
+    for (QDir dir = QFileInfo(file).dir();
+         dir.path().startsWith(QDir::tempPath() + QLatin1Char('/')); dir.cdUp()) {
+      if (::chmod(QFile::encodeName(dir.path()).constData(), 0755) != 0) _exit(101);
+    }
+    if (::chown(QFile::encodeName(file).constData(), uid, gid) != 0) _exit(102);
+    if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0) _exit(103);
+    if (::setuid(0) == 0) _exit(104);  // the rights must be gone for good
+    _exit(check());
+  }
+  int status = 0;
+  if (::waitpid(child, &status, 0) != child) return 105;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 106;
+}
+
 TEST_F(FileIoTest, ReadWriteOpenOfAReadOnlyFileFails) {
-  if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
   MakeFile(QStringLiteral("C/locked.kmh"), QByteArray(kRecordSize, 'x'));
   ASSERT_TRUE(QFile::setPermissions(Native(QStringLiteral("C/locked.kmh")), QFile::ReadOwner));
-  RecordFile file(kRecordSize);
-  EXPECT_EQ(CodeOf([&] { file.Open(QStringLiteral(R"(C:\locked.kmh)")); }), IoError::kAccessDenied);
-  file.Open(QStringLiteral(R"(C:\locked.kmh)"), RecordFile::Access::ReadOnly);
-  EXPECT_EQ(file.Size(), 1);
+  // Root may write any file: the check runs with a plain user's rights.
+  const int result = RunUnprivileged(Native(QStringLiteral("C/locked.kmh")), [] {
+    RecordFile file(kRecordSize);
+    if (CodeOf([&] { file.Open(QStringLiteral(R"(C:\locked.kmh)")); }) != IoError::kAccessDenied) {
+      return 1;
+    }
+    if (CodeOf([&] {
+          file.Open(QStringLiteral(R"(C:\locked.kmh)"), RecordFile::Access::ReadOnly);
+        }) != 0) {
+      return 2;
+    }
+    return file.Size() == 1 ? 0 : 3;
+  });
+  EXPECT_EQ(0, result);
+}
+
+// A line read with a limit keeps that many characters and reads past the
+// rest; a regular-only open refuses a pipe at once instead of waiting for a
+// writer.
+TEST_F(FileIoTest, LimitedLinesAndRegularOnlyOpen) {
+  MakeFile(QStringLiteral("C/Kelmora/Kelmora.txt"), QByteArray("ab\rcdef\r\nxy\nlast"));
+  TextFile in;
+  in.OpenForReading(QStringLiteral(R"(C:\Kelmora\Kelmora.txt)"), true);
+  EXPECT_EQ(in.ReadLine(3), QStringLiteral("abc"));
+  EXPECT_EQ(in.ReadLine(3), QStringLiteral("xy"));
+  EXPECT_EQ(in.ReadLine(0), QString());
+  EXPECT_TRUE(in.AtEnd());
+  in.Close();
+
+  const QString pipe = Native(QStringLiteral("C/Kelmora/pipe.txt"));
+  ASSERT_EQ(0, ::mkfifo(QFile::encodeName(pipe).constData(), 0600));
+  EXPECT_EQ(CodeOf([&] { in.OpenForReading(QStringLiteral(R"(C:\Kelmora\pipe.txt)"), true); }),
+            IoError::kAccessDenied);
+  EXPECT_FALSE(in.IsOpen());
 }
 
 }  // namespace

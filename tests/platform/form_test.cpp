@@ -178,7 +178,8 @@ TEST_F(FormTest, MessageBoxAnsweredThroughTheResponder) {
 }
 
 TEST_F(FormTest, ExceptionFromAClickReachesTheResponderAndTheProgramGoesOn) {
-  QCoreApplication::setApplicationName(QStringLiteral("Kelmora"));
+  // The caption is the program's name as the application object sets it,
+  // not the executable's file name.
   auto* failing = new Button(form.get(), form.get());
   auto* next = new Button(form.get(), form.get());
   bool after = false;
@@ -257,6 +258,13 @@ TEST_F(FormTest, InvalidatePaintsLaterAndRefreshAtOnce) {
   EXPECT_LE(paints, before + 2);
   EXPECT_EQ(form->BackingImage().pixelColor(60, 10), QColor(Qt::white));
   EXPECT_EQ(form->BackingImage().pixelColor(60, 40), QColor(Qt::black));
+
+  // Erase clears what every handler drew and paints nothing.
+  const int beforeErase = paints;
+  form->Erase();
+  EXPECT_EQ(form->BackingImage().pixelColor(60, 40), QColor(Qt::white));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(paints, beforeErase);
 }
 
 }  // namespace

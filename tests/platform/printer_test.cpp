@@ -2,12 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 
+#include "qt_responder.h"
 #include "scripted_responder.h"
 
 namespace kelmora::platform {
@@ -72,6 +82,129 @@ TEST(PrinterTest, DefaultPdfNameIsFoundByItsProgramName) {
   const QString path = Printer::DefaultPdfPath();
   EXPECT_TRUE(path.contains(QRegularExpression(QStringLiteral("Kelmora-\\d{8}-\\d{6}\\.pdf$"))))
       << path.toStdString();
+}
+
+// HOME and the XDG configuration pointed at a temporary folder for the scope,
+// so that the documents folder is one of the test's.
+class HomeScope {
+ public:
+  explicit HomeScope(const QString& home)
+      : home_(qgetenv("HOME")), config_(qgetenv("XDG_CONFIG_HOME")) {
+    qputenv("HOME", QFile::encodeName(home));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + QStringLiteral("/.config")));
+  }
+  ~HomeScope() {
+    qputenv("HOME", home_);
+    if (config_.isEmpty()) {
+      qunsetenv("XDG_CONFIG_HOME");
+    } else {
+      qputenv("XDG_CONFIG_HOME", config_);
+    }
+  }
+
+ private:
+  QByteArray home_, config_;
+};
+
+void PrintOnePage(Printer& printer) {
+  printer.BeginDoc();
+  printer.GetCanvas().TextOut(100, 100, QStringLiteral("Kelmora"));
+  printer.EndDoc();
+}
+
+// Where no printer is installed every print gets a file of its own, also
+// two in one second and also after the set-up was confirmed.
+TEST(PrinterTest, EveryPdfPrintGetsANewFile) {
+  if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is installed";
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("Documents")));
+  HomeScope scope(home.path());
+  ScriptedResponder responder;
+  ResponderScope responderScope(responder);
+  responder.onPrinterSetup = [](Printer& p) {
+    // What the dialog leaves when its PDF entry was confirmed.
+    p.QtPrinter().setOutputFileName(QStringLiteral("/tmp/print.pdf"));
+    p.PrinterChosen(true);
+    return true;
+  };
+  Printer printer;
+  EXPECT_TRUE(printer.ExecuteSetup());
+  EXPECT_EQ(QString(), printer.QtPrinter().outputFileName());
+  PrintOnePage(printer);
+  PrintOnePage(printer);
+  PrintOnePage(printer);
+  ASSERT_EQ(3u, responder.printedFiles.size());
+  const QStringList files =
+      QDir(home.filePath(QStringLiteral("Documents"))).entryList(QDir::Files, QDir::Name);
+  EXPECT_EQ(3, files.size()) << files.join(' ').toStdString();
+  for (const QString& path : responder.printedFiles) {
+    EXPECT_TRUE(path.startsWith(home.filePath(QStringLiteral("Documents")))) << path.toStdString();
+    EXPECT_GT(QFileInfo(path).size(), 0) << path.toStdString();
+  }
+  EXPECT_NE(responder.printedFiles[0], responder.printedFiles[1]);
+  EXPECT_NE(responder.printedFiles[1], responder.printedFiles[2]);
+  EXPECT_FALSE(QFile::exists(QStringLiteral("/tmp/print.pdf")));
+}
+
+// A job that cannot start names the file and the cause, in Hungarian.
+TEST(PrinterTest, APdfThatCannotBeCreatedIsReportedWithItsPathAndCause) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("foglalt.pdf")));
+  struct Case {
+    QString path;
+    QString cause;
+  };
+  const Case cases[] = {
+      {dir.filePath(QStringLiteral("nincs/x.pdf")), QStringLiteral("a mappa nem létezik")},
+      {dir.filePath(QStringLiteral("foglalt.pdf")),
+       QStringLiteral("ilyen nevű mappa van a helyén")},
+  };
+  for (const Case& c : cases) {
+    Printer printer;
+    printer.SetPdfOutputPath(c.path);
+    try {
+      printer.BeginDoc();
+      ADD_FAILURE() << "started: " << c.path.toStdString();
+    } catch (const std::exception& e) {
+      const QString text = QString::fromUtf8(e.what());
+      EXPECT_TRUE(text.startsWith(QStringLiteral("A nyomtatás nem indult el."))) << e.what();
+      EXPECT_TRUE(text.contains(c.path)) << e.what();
+      EXPECT_TRUE(text.contains(c.cause)) << e.what();
+    }
+    EXPECT_FALSE(printer.Printing());
+  }
+}
+
+// The real set-up dialog: its own title, no "Print" button, no output file,
+// and a confirmed PDF entry fixes no file for later prints.
+TEST(PrinterTest, SetUpDialogNamesNoFileAndPrintsNothing) {
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  HomeScope scope(home.path());
+  Printer printer;
+  QString title, okText;
+  bool fileShown = false;
+  QTimer::singleShot(100, [&] {
+    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(nullptr, dialog);
+    title = dialog->windowTitle();
+    if (auto* box = dialog->findChild<QDialogButtonBox*>()) {
+      okText = box->button(QDialogButtonBox::Ok)->text();
+    }
+    if (auto* file = dialog->findChild<QWidget*>(QStringLiteral("filename"))) {
+      fileShown = file->isVisible();
+    }
+    dialog->accept();
+  });
+  QtResponder responder;
+  EXPECT_TRUE(responder.PrinterSetup(printer));
+  EXPECT_EQ(QStringLiteral("Nyomtatóbeállítás"), title);
+  EXPECT_EQ(QStringLiteral("OK"), okText);
+  EXPECT_FALSE(fileShown);
+  EXPECT_EQ(QString(), printer.QtPrinter().outputFileName());
+  EXPECT_FALSE(QFile::exists(home.filePath(QStringLiteral("print.pdf"))));
 }
 
 }  // namespace
