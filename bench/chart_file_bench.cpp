@@ -7,14 +7,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "application.h"
-#include "chart_file_commands.h"
-#include "chart_file_record.h"
-#include "chartdata_state.h"
-#include "drives.h"
-#include "main_window.h"
-#include "scripted_responder.h"
-#include "tables.h"
+#include "chartdata/chart_file_commands.h"
+#include "chartdata/chart_file_record.h"
+#include "chartdata/chartdata_state.h"
+#include "chartwindow/main_window.h"
+#include "platform/application.h"
+#include "platform/drives.h"
+#include "platform/scripted_responder.h"
+#include "tables/tables.h"
 
 namespace {
 

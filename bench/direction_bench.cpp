@@ -4,10 +4,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "chart_refresh.h"
-#include "position_panel.h"
-#include "primary_direction_list.h"
-#include "tables.h"
+#include "chartwindow/chart_refresh.h"
+#include "chartwindow/position_panel.h"
+#include "tables/tables.h"
+#include "techniques/primary_direction_list.h"
 
 namespace {
 

@@ -4,14 +4,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include "application.h"
-#include "direction_date_dialog.h"
-#include "program_state.h"
-#include "recompute.h"
-#include "return_list.h"
-#include "spin_edit.h"
-#include "tables.h"
-#include "technique_state.h"
+#include "chartwindow/program_state.h"
+#include "engine/recompute.h"
+#include "platform/application.h"
+#include "platform/spin_edit.h"
+#include "tables/tables.h"
+#include "techniques/direction_date_dialog.h"
+#include "techniques/return_list.h"
+#include "techniques/technique_state.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "libnova_chart.h"
-#include "recompute.h"
-#include "tables.h"
+#include "engine/recompute.h"
+#include "tables/tables.h"
+#include "tests/engine/libnova_chart.h"
 
 namespace {
 

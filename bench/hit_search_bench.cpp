@@ -4,11 +4,11 @@
 
 #include <QStringList>
 
-#include "application.h"
-#include "hit_search.h"
-#include "program_state.h"
-#include "tables.h"
-#include "transit_dialog.h"
+#include "chartwindow/program_state.h"
+#include "platform/application.h"
+#include "tables/tables.h"
+#include "techniques/hit_search.h"
+#include "techniques/transit_dialog.h"
 
 namespace kelmora {
 namespace {

@@ -3,11 +3,11 @@
 // longest walk, about a year back (aim: 20 µs).
 #include <benchmark/benchmark.h>
 
-#include "birth_data.h"
-#include "crossing_search.h"
-#include "life_event_edits.h"
-#include "solar_return.h"
-#include "tables.h"
+#include "chartdata/birth_data.h"
+#include "chartdata/life_event_edits.h"
+#include "engine/crossing_search.h"
+#include "engine/solar_return.h"
+#include "tables/tables.h"
 
 namespace kelmora {
 namespace {

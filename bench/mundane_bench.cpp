@@ -6,12 +6,12 @@
 
 #include <QtGlobal>
 
-#include "application.h"
-#include "house_analogies.h"
-#include "mundane_evaluation.h"
-#include "mundane_window.h"
-#include "tables.h"
-#include "verdict_search.h"
+#include "platform/application.h"
+#include "tables/tables.h"
+#include "techniques/house_analogies.h"
+#include "techniques/mundane_evaluation.h"
+#include "techniques/mundane_window.h"
+#include "techniques/verdict_search.h"
 
 namespace {
 

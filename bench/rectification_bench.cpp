@@ -4,12 +4,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include "chart_refresh.h"
-#include "day_numbers.h"
-#include "position_panel.h"
-#include "rectification_listing.h"
-#include "solar_return.h"
-#include "tables.h"
+#include "chartwindow/chart_refresh.h"
+#include "chartwindow/position_panel.h"
+#include "engine/day_numbers.h"
+#include "engine/solar_return.h"
+#include "tables/tables.h"
+#include "techniques/rectification_listing.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "apply_entered_chart.h"
+#include "chartdata/apply_entered_chart.h"
 
-#include "main_window_texts.h"
-#include "recompute.h"
-#include "status_display.h"
+#include "chartwindow/main_window_texts.h"
+#include "chartwindow/status_display.h"
+#include "engine/recompute.h"
 
 namespace kelmora {
 

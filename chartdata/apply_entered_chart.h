@@ -1,8 +1,8 @@
 #pragma once
 // A chart entered in the personal-data dialog becomes the chart on screen.
 
-#include "chart_window_port.h"
-#include "program_state.h"
+#include "chartwindow/chart_window_port.h"
+#include "chartwindow/program_state.h"
 
 namespace kelmora {
 

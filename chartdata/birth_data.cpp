@@ -1,8 +1,8 @@
-#include "birth_data.h"
+#include "chartdata/birth_data.h"
 
-#include "day_numbers.h"
-#include "planet_positions.h"
-#include "sidereal_time.h"
+#include "engine/day_numbers.h"
+#include "engine/planet_positions.h"
+#include "engine/sidereal_time.h"
 
 namespace kelmora {
 

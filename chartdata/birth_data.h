@@ -7,8 +7,8 @@
 #include <QString>
 #include <cstdint>
 
-#include "chart_state.h"
-#include "time_standard.h"
+#include "engine/chart_state.h"
+#include "engine/time_standard.h"
 
 namespace kelmora {
 

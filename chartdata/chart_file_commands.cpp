@@ -1,18 +1,18 @@
-#include "chart_file_commands.h"
+#include "chartdata/chart_file_commands.h"
 
 #include <QByteArray>
 #include <cstring>
 #include <exception>
 
-#include "chart_file_names.h"
-#include "chart_file_record.h"
-#include "chart_file_texts.h"
-#include "chartdata_state.h"
-#include "main_window.h"
-#include "media_window.h"
-#include "opened_chart_cast.h"
-#include "record_file.h"
-#include "replacing_record_file.h"
+#include "chartdata/chart_file_names.h"
+#include "chartdata/chart_file_record.h"
+#include "chartdata/chart_file_texts.h"
+#include "chartdata/chartdata_state.h"
+#include "chartdata/media_window.h"
+#include "chartdata/opened_chart_cast.h"
+#include "chartwindow/main_window.h"
+#include "platform/record_file.h"
+#include "platform/replacing_record_file.h"
 
 namespace kelmora {
 namespace {

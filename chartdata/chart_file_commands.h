@@ -4,10 +4,10 @@
 
 #include <functional>
 
-#include "chart_window_port.h"
-#include "dialogs.h"
-#include "life_event.h"
-#include "program_state.h"
+#include "chartdata/life_event.h"
+#include "chartwindow/chart_window_port.h"
+#include "chartwindow/program_state.h"
+#include "platform/dialogs.h"
 
 namespace kelmora {
 

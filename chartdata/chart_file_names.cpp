@@ -1,6 +1,6 @@
-#include "chart_file_names.h"
+#include "chartdata/chart_file_names.h"
 
-#include "chart_file_texts.h"
+#include "chartdata/chart_file_texts.h"
 
 namespace kelmora {
 

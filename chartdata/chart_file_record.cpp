@@ -1,10 +1,10 @@
-#include "chart_file_record.h"
+#include "chartdata/chart_file_record.h"
 
 #include <cstring>
 #include <stdexcept>
 
-#include "number_text.h"
-#include "windows1250.h"
+#include "platform/number_text.h"
+#include "platform/windows1250.h"
 
 namespace kelmora {
 namespace {

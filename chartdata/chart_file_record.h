@@ -18,8 +18,8 @@
 #include <optional>
 #include <vector>
 
-#include "chart_state.h"
-#include "life_event.h"
+#include "chartdata/life_event.h"
+#include "engine/chart_state.h"
 
 namespace kelmora {
 

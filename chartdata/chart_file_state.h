@@ -2,7 +2,7 @@
 // The chart-file commands' own objects: the main window's file dialogs,
 // which keep their settings (the name accepted last) between showings.
 
-#include "dialogs.h"
+#include "platform/dialogs.h"
 
 namespace kelmora {
 

@@ -1,16 +1,16 @@
-#include "chartdata_commands.h"
+#include "chartdata/chartdata_commands.h"
 
-#include "chart_file_commands.h"
-#include "chartdata_state.h"
-#include "life_events_openers.h"
-#include "main_window.h"
-#include "media_window.h"
-#include "orb_window.h"
-#include "personal_data_commands.h"
-#include "personal_data_dialog.h"
-#include "settings_commands.h"
-#include "stepper_window.h"
-#include "symbol_font_window.h"
+#include "chartdata/chart_file_commands.h"
+#include "chartdata/chartdata_state.h"
+#include "chartdata/life_events_openers.h"
+#include "chartdata/media_window.h"
+#include "chartdata/orb_window.h"
+#include "chartdata/personal_data_commands.h"
+#include "chartdata/personal_data_dialog.h"
+#include "chartdata/settings_commands.h"
+#include "chartdata/stepper_window.h"
+#include "chartdata/symbol_font_window.h"
+#include "chartwindow/main_window.h"
 
 namespace kelmora {
 

@@ -3,8 +3,8 @@
 // working values of their dialogs. The program owns one (app/main.cpp) and
 // passes it by reference; the techniques read the life-event table from it.
 
-#include "chart_file_state.h"
-#include "life_event.h"
+#include "chartdata/chart_file_state.h"
+#include "chartdata/life_event.h"
 
 namespace kelmora {
 

@@ -1,8 +1,8 @@
-#include "house_analogies.h"
+#include "chartdata/house_analogies.h"
 
 #include <array>
 
-#include "text_tables.h"
+#include "chartwindow/text_tables.h"
 
 namespace kelmora {
 

@@ -1,10 +1,10 @@
-#include "life_event_edits.h"
+#include "chartdata/life_event_edits.h"
 
 #include <algorithm>
 
-#include "house_analogies.h"
-#include "life_event_rows.h"
-#include "solar_return.h"
+#include "chartdata/house_analogies.h"
+#include "chartdata/life_event_rows.h"
+#include "engine/solar_return.h"
 
 namespace kelmora {
 

@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "birth_data.h"
-#include "life_event.h"
+#include "chartdata/birth_data.h"
+#include "chartdata/life_event.h"
 
 namespace kelmora {
 

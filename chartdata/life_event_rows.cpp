@@ -1,7 +1,7 @@
-#include "life_event_rows.h"
+#include "chartdata/life_event_rows.h"
 
-#include "day_numbers.h"
-#include "text_tables.h"
+#include "chartwindow/text_tables.h"
+#include "engine/day_numbers.h"
 
 namespace kelmora {
 

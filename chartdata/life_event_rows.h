@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "life_event.h"
+#include "chartdata/life_event.h"
 
 namespace kelmora {
 

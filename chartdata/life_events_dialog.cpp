@@ -1,15 +1,15 @@
-#include "life_events_dialog.h"
+#include "chartdata/life_events_dialog.h"
 
 #include <QStringList>
 
-#include "day_numbers.h"
-#include "daylight_saving.h"
-#include "life_event_edits.h"
-#include "life_events_texts.h"
-#include "main_window.h"
-#include "place.h"
-#include "tables.h"
-#include "window_placement.h"
+#include "chartdata/life_event_edits.h"
+#include "chartdata/life_events_texts.h"
+#include "chartwindow/main_window.h"
+#include "chartwindow/window_placement.h"
+#include "engine/day_numbers.h"
+#include "engine/daylight_saving.h"
+#include "engine/place.h"
+#include "tables/tables.h"
 
 namespace kelmora {
 

@@ -8,16 +8,16 @@
 #include <QObject>
 #include <functional>
 
-#include "birth_data.h"
-#include "button.h"
-#include "combo_box.h"
-#include "edit.h"
-#include "form.h"
-#include "indexed_array.h"
-#include "label.h"
-#include "life_event.h"
-#include "life_event_rows.h"
-#include "spin_edit.h"
+#include "chartdata/birth_data.h"
+#include "chartdata/life_event.h"
+#include "chartdata/life_event_rows.h"
+#include "platform/button.h"
+#include "platform/combo_box.h"
+#include "platform/edit.h"
+#include "platform/form.h"
+#include "platform/label.h"
+#include "platform/spin_edit.h"
+#include "tables/indexed_array.h"
 
 namespace kelmora {
 

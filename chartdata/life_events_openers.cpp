@@ -1,6 +1,6 @@
-#include "life_events_openers.h"
+#include "chartdata/life_events_openers.h"
 
-#include "program_state.h"
+#include "chartwindow/program_state.h"
 
 namespace kelmora {
 

@@ -3,8 +3,8 @@
 // modally with the birth data its controls hold; the rectification window
 // opens it beside itself with the birth data of the chart in memory.
 
-#include "birth_data.h"
-#include "life_events_dialog.h"
+#include "chartdata/birth_data.h"
+#include "chartdata/life_events_dialog.h"
 
 namespace kelmora {
 

@@ -1,9 +1,9 @@
-#include "media_side_file.h"
+#include "chartdata/media_side_file.h"
 
-#include "chart_file_names.h"
-#include "chart_file_texts.h"
-#include "drives.h"
-#include "file_listing.h"
+#include "chartdata/chart_file_names.h"
+#include "chartdata/chart_file_texts.h"
+#include "platform/drives.h"
+#include "platform/file_listing.h"
 
 namespace kelmora {
 

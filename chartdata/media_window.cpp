@@ -1,11 +1,11 @@
-#include "media_window.h"
+#include "chartdata/media_window.h"
 
-#include "chart_file_texts.h"
-#include "dialogs.h"
-#include "main_window_texts.h"
-#include "media_side_file.h"
-#include "number_text.h"
-#include "window_placement.h"
+#include "chartdata/chart_file_texts.h"
+#include "chartdata/media_side_file.h"
+#include "chartwindow/main_window_texts.h"
+#include "chartwindow/window_placement.h"
+#include "platform/dialogs.h"
+#include "platform/number_text.h"
 
 namespace kelmora {
 

@@ -5,10 +5,10 @@
 
 #include <QString>
 
-#include "form.h"
-#include "media_player.h"
-#include "media_player_buttons.h"
-#include "program_state.h"
+#include "chartwindow/program_state.h"
+#include "platform/form.h"
+#include "platform/media_player.h"
+#include "platform/media_player_buttons.h"
 
 namespace kelmora {
 

@@ -1,8 +1,8 @@
-#include "opened_chart_cast.h"
+#include "chartdata/opened_chart_cast.h"
 
-#include "apply_entered_chart.h"
-#include "day_numbers.h"
-#include "main_window_texts.h"
+#include "chartdata/apply_entered_chart.h"
+#include "chartwindow/main_window_texts.h"
+#include "engine/day_numbers.h"
 
 namespace kelmora {
 

@@ -5,8 +5,8 @@
 // bar filled. The stored zone, summer hour and coordinates are used as they
 // stand. The chart refresh follows it.
 
-#include "chart_window_port.h"
-#include "program_state.h"
+#include "chartwindow/chart_window_port.h"
+#include "chartwindow/program_state.h"
 
 namespace kelmora {
 

@@ -1,13 +1,13 @@
-#include "orb_window.h"
+#include "chartdata/orb_window.h"
 
 #include <QWidget>
 
-#include "button.h"
-#include "label.h"
-#include "number_text.h"
-#include "orb_texts.h"
-#include "tables.h"
-#include "text_tables.h"
+#include "chartdata/orb_texts.h"
+#include "chartwindow/text_tables.h"
+#include "platform/button.h"
+#include "platform/label.h"
+#include "platform/number_text.h"
+#include "tables/tables.h"
 
 namespace kelmora {
 

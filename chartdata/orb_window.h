@@ -9,9 +9,9 @@
 
 #include <QString>
 
-#include "form.h"
-#include "indexed_array.h"
-#include "table_types.h"
+#include "platform/form.h"
+#include "tables/indexed_array.h"
+#include "tables/table_types.h"
 
 class QObject;
 

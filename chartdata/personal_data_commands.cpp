@@ -1,15 +1,15 @@
-#include "personal_data_commands.h"
+#include "chartdata/personal_data_commands.h"
 
 #include <algorithm>
 
-#include "apply_entered_chart.h"
-#include "day_numbers.h"
-#include "daylight_saving.h"
-#include "main_window.h"
-#include "personal_data_dialog.h"
-#include "personal_data_texts.h"
-#include "place.h"
-#include "window_placement.h"
+#include "chartdata/apply_entered_chart.h"
+#include "chartdata/personal_data_dialog.h"
+#include "chartdata/personal_data_texts.h"
+#include "chartwindow/main_window.h"
+#include "chartwindow/window_placement.h"
+#include "engine/day_numbers.h"
+#include "engine/daylight_saving.h"
+#include "engine/place.h"
 
 namespace kelmora {
 namespace {

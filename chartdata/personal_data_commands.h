@@ -5,8 +5,8 @@
 // the chart on screen (ApplyEnteredChart). "Mégsem" and the close box apply
 // nothing.
 
-#include "chart_window_port.h"
-#include "form.h"
+#include "chartwindow/chart_window_port.h"
+#include "platform/form.h"
 
 namespace kelmora {
 

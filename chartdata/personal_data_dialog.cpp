@@ -1,14 +1,14 @@
-#include "personal_data_dialog.h"
+#include "chartdata/personal_data_dialog.h"
 
 #include <algorithm>
 
-#include "day_numbers.h"
-#include "daylight_saving.h"
-#include "degree_minute_fields.h"
-#include "personal_data_texts.h"
-#include "place.h"
-#include "place_list.h"
-#include "tables.h"
+#include "chartdata/personal_data_texts.h"
+#include "chartdata/place_list.h"
+#include "engine/day_numbers.h"
+#include "engine/daylight_saving.h"
+#include "engine/degree_minute_fields.h"
+#include "engine/place.h"
+#include "tables/tables.h"
 
 namespace kelmora {
 

@@ -11,16 +11,16 @@
 #include <QObject>
 #include <functional>
 
-#include "button.h"
-#include "combo_box.h"
-#include "edit.h"
-#include "form.h"
-#include "label.h"
-#include "memo.h"
-#include "program_state.h"
-#include "radio_group.h"
-#include "spin_edit.h"
-#include "time_standard.h"
+#include "chartwindow/program_state.h"
+#include "engine/time_standard.h"
+#include "platform/button.h"
+#include "platform/combo_box.h"
+#include "platform/edit.h"
+#include "platform/form.h"
+#include "platform/label.h"
+#include "platform/memo.h"
+#include "platform/radio_group.h"
+#include "platform/spin_edit.h"
 
 namespace kelmora {
 

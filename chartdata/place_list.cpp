@@ -1,6 +1,6 @@
-#include "place_list.h"
+#include "chartdata/place_list.h"
 
-#include "tables.h"
+#include "tables/tables.h"
 
 namespace kelmora {
 

@@ -1,13 +1,13 @@
-#include "settings_commands.h"
+#include "chartdata/settings_commands.h"
 
-#include "file_listing.h"
-#include "main_window.h"
-#include "orb_window.h"
-#include "stepper_window.h"
-#include "symbol_font_texts.h"
-#include "symbol_font_window.h"
-#include "tables.h"
-#include "window_placement.h"
+#include "chartdata/orb_window.h"
+#include "chartdata/stepper_window.h"
+#include "chartdata/symbol_font_texts.h"
+#include "chartdata/symbol_font_window.h"
+#include "chartwindow/main_window.h"
+#include "chartwindow/window_placement.h"
+#include "platform/file_listing.h"
+#include "tables/tables.h"
 
 namespace kelmora {
 

@@ -1,8 +1,8 @@
-#include "stepper_window.h"
+#include "chartdata/stepper_window.h"
 
-#include "button.h"
-#include "label.h"
-#include "stepper_texts.h"
+#include "chartdata/stepper_texts.h"
+#include "platform/button.h"
+#include "platform/label.h"
 
 namespace kelmora {
 

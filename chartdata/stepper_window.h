@@ -5,10 +5,10 @@
 // it) and leaves a refresh request that the main window's next tick serves;
 // any number of clicks between two ticks cost one refresh.
 
-#include "clock_steps.h"
-#include "form.h"
-#include "indexed_array.h"
-#include "program_state.h"
+#include "chartwindow/program_state.h"
+#include "engine/clock_steps.h"
+#include "platform/form.h"
+#include "tables/indexed_array.h"
 
 namespace kelmora {
 

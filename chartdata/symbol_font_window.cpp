@@ -1,11 +1,11 @@
-#include "symbol_font_window.h"
+#include "chartdata/symbol_font_window.h"
 
 #include <QCollator>
 #include <algorithm>
 
-#include "button.h"
-#include "combo_box.h"
-#include "symbol_font_texts.h"
+#include "chartdata/symbol_font_texts.h"
+#include "platform/button.h"
+#include "platform/combo_box.h"
 
 namespace kelmora {
 

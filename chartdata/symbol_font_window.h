@@ -7,8 +7,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "form.h"
-#include "program_state.h"
+#include "chartwindow/program_state.h"
+#include "platform/form.h"
 
 class QObject;
 

@@ -1,8 +1,8 @@
-#include "banner.h"
+#include "chartwindow/banner.h"
 
-#include "drives.h"
-#include "file_listing.h"
-#include "text_file.h"
+#include "platform/drives.h"
+#include "platform/file_listing.h"
+#include "platform/text_file.h"
 
 namespace kelmora {
 

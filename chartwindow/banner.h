@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <cstdint>
 
-#include "indexed_array.h"
+#include "tables/indexed_array.h"
 
 namespace kelmora {
 

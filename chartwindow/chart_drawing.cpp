@@ -1,12 +1,12 @@
-#include "chart_drawing.h"
+#include "chartwindow/chart_drawing.h"
 
 #include <cmath>
 
-#include "glyph_spreading.h"
-#include "numeric.h"
-#include "tables.h"
-#include "text_tables.h"
-#include "wheel_geometry.h"
+#include "chartwindow/glyph_spreading.h"
+#include "chartwindow/text_tables.h"
+#include "chartwindow/wheel_geometry.h"
+#include "engine/numeric.h"
+#include "tables/tables.h"
 
 namespace kelmora {
 namespace {

@@ -5,9 +5,9 @@
 // any canvas (the main window's image, a printer page, a recording canvas)
 // and keeps nothing between calls.
 
-#include "canvas.h"
-#include "position_panel.h"
-#include "program_state.h"
+#include "chartwindow/position_panel.h"
+#include "chartwindow/program_state.h"
+#include "platform/canvas.h"
 
 namespace kelmora {
 

@@ -1,6 +1,6 @@
-#include "chart_refresh.h"
+#include "chartwindow/chart_refresh.h"
 
-#include "recompute.h"
+#include "engine/recompute.h"
 
 namespace kelmora {
 

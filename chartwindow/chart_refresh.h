@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "program_state.h"
+#include "chartwindow/program_state.h"
 
 namespace kelmora {
 

@@ -7,7 +7,7 @@
 
 #include <QString>
 
-#include "chart_refresh.h"
+#include "chartwindow/chart_refresh.h"
 
 namespace kelmora {
 

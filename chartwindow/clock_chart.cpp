@@ -1,9 +1,9 @@
-#include "clock_chart.h"
+#include "chartwindow/clock_chart.h"
 
-#include "clock.h"
-#include "clock_text.h"
-#include "main_window_texts.h"
-#include "status_display.h"
+#include "chartwindow/clock_text.h"
+#include "chartwindow/main_window_texts.h"
+#include "chartwindow/status_display.h"
+#include "platform/clock.h"
 
 namespace kelmora {
 

@@ -6,8 +6,8 @@
 #include <QString>
 #include <functional>
 
-#include "chart_window_port.h"
-#include "program_state.h"
+#include "chartwindow/chart_window_port.h"
+#include "chartwindow/program_state.h"
 
 namespace kelmora {
 

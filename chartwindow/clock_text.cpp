@@ -1,6 +1,6 @@
-#include "clock_text.h"
+#include "chartwindow/clock_text.h"
 
-#include "number_text.h"
+#include "platform/number_text.h"
 
 namespace kelmora {
 

@@ -1,6 +1,6 @@
-#include "font_probe.h"
+#include "chartwindow/font_probe.h"
 
-#include "file_listing.h"
+#include "platform/file_listing.h"
 
 namespace kelmora {
 namespace {

@@ -1,8 +1,8 @@
-#include "glyph_spreading.h"
+#include "chartwindow/glyph_spreading.h"
 
 #include <utility>
 
-#include "numeric.h"
+#include "engine/numeric.h"
 
 namespace kelmora {
 namespace {

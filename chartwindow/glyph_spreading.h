@@ -3,8 +3,8 @@
 // display longitudes at least 6 degrees apart, so that their glyphs in a
 // planet ring do not cover each other.
 
-#include "chart_state.h"
-#include "indexed_array.h"
+#include "engine/chart_state.h"
+#include "tables/indexed_array.h"
 
 namespace kelmora {
 

@@ -1,22 +1,22 @@
-#include "main_window.h"
+#include "chartwindow/main_window.h"
 
 #include <QAction>
 #include <QPalette>
 #include <QWidget>
 
-#include "chart_drawing.h"
-#include "clock.h"
-#include "dialogs.h"
-#include "drives.h"
-#include "font_probe.h"
-#include "font_registry.h"
-#include "main_window_texts.h"
-#include "print_chart.h"
-#include "printer.h"
-#include "recompute.h"
-#include "status_display.h"
-#include "text_tables.h"
-#include "view_commands.h"
+#include "chartwindow/chart_drawing.h"
+#include "chartwindow/font_probe.h"
+#include "chartwindow/main_window_texts.h"
+#include "chartwindow/print_chart.h"
+#include "chartwindow/status_display.h"
+#include "chartwindow/text_tables.h"
+#include "chartwindow/view_commands.h"
+#include "engine/recompute.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/drives.h"
+#include "platform/font_registry.h"
+#include "platform/printer.h"
 
 namespace kelmora {
 

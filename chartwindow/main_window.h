@@ -8,19 +8,19 @@
 #include <cstdint>
 #include <functional>
 
-#include "button.h"
-#include "chart_refresh.h"
-#include "form.h"
-#include "label.h"
-#include "main_menu.h"
-#include "main_window_port.h"
-#include "memo.h"
-#include "panel.h"
-#include "position_panel.h"
-#include "program_state.h"
-#include "status_bar.h"
-#include "timer.h"
-#include "timer_tick.h"
+#include "chartwindow/chart_refresh.h"
+#include "chartwindow/main_window_port.h"
+#include "chartwindow/position_panel.h"
+#include "chartwindow/program_state.h"
+#include "chartwindow/timer_tick.h"
+#include "platform/button.h"
+#include "platform/form.h"
+#include "platform/label.h"
+#include "platform/main_menu.h"
+#include "platform/memo.h"
+#include "platform/panel.h"
+#include "platform/status_bar.h"
+#include "platform/timer.h"
 
 namespace kelmora {
 

@@ -1,6 +1,6 @@
-#include "main_window_port.h"
+#include "chartwindow/main_window_port.h"
 
-#include "main_window.h"
+#include "chartwindow/main_window.h"
 
 namespace kelmora {
 

@@ -2,7 +2,7 @@
 // The main window as its timer, clock button, view commands and printing
 // reach it.
 
-#include "chart_window_port.h"
+#include "chartwindow/chart_window_port.h"
 
 namespace kelmora {
 

@@ -1,6 +1,6 @@
-#include "marquee.h"
+#include "chartwindow/marquee.h"
 
-#include "status_display.h"
+#include "chartwindow/status_display.h"
 
 namespace kelmora {
 

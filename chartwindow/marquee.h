@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <functional>
 
-#include "banner.h"
-#include "chart_window_port.h"
-#include "program_state.h"
+#include "chartwindow/banner.h"
+#include "chartwindow/chart_window_port.h"
+#include "chartwindow/program_state.h"
 
 namespace kelmora {
 

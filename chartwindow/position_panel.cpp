@@ -1,8 +1,8 @@
-#include "position_panel.h"
+#include "chartwindow/position_panel.h"
 
 #include <cmath>
 
-#include "numeric.h"
+#include "engine/numeric.h"
 
 namespace kelmora {
 namespace {

@@ -5,9 +5,9 @@
 
 #include <QString>
 
-#include "indexed_array.h"
-#include "label.h"
-#include "program_state.h"
+#include "chartwindow/program_state.h"
+#include "platform/label.h"
+#include "tables/indexed_array.h"
 
 namespace kelmora {
 

@@ -1,16 +1,16 @@
-#include "print_chart.h"
+#include "chartwindow/print_chart.h"
 
 #include <exception>
 
-#include "chart_drawing.h"
-#include "dialogs.h"
-#include "main_window_texts.h"
-#include "number_text.h"
-#include "numeric.h"
-#include "printer.h"
-#include "status_display.h"
-#include "view_commands.h"
-#include "wheel_geometry.h"
+#include "chartwindow/chart_drawing.h"
+#include "chartwindow/main_window_texts.h"
+#include "chartwindow/status_display.h"
+#include "chartwindow/view_commands.h"
+#include "chartwindow/wheel_geometry.h"
+#include "engine/numeric.h"
+#include "platform/dialogs.h"
+#include "platform/number_text.h"
+#include "platform/printer.h"
 
 namespace kelmora {
 namespace {

@@ -5,10 +5,10 @@
 #include <QString>
 #include <cstdint>
 
-#include "canvas.h"
-#include "chart_state.h"
-#include "chart_window_port.h"
-#include "program_state.h"
+#include "chartwindow/chart_window_port.h"
+#include "chartwindow/program_state.h"
+#include "engine/chart_state.h"
+#include "platform/canvas.h"
 
 namespace kelmora {
 

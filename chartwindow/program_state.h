@@ -16,13 +16,13 @@
 #include <cstdint>
 #include <string>
 
-#include "banner.h"
-#include "chart_state.h"
-#include "clock_text.h"
-#include "indexed_array.h"
-#include "ruler_state.h"
-#include "text_tables.h"
-#include "wheel_geometry.h"
+#include "chartwindow/banner.h"
+#include "chartwindow/clock_text.h"
+#include "chartwindow/ruler_state.h"
+#include "chartwindow/text_tables.h"
+#include "chartwindow/wheel_geometry.h"
+#include "engine/chart_state.h"
+#include "tables/indexed_array.h"
 
 namespace kelmora {
 

@@ -9,8 +9,8 @@
 #include <QString>
 #include <cstdint>
 
-#include "chart_state.h"
-#include "indexed_array.h"
+#include "engine/chart_state.h"
+#include "tables/indexed_array.h"
 
 namespace kelmora {
 

@@ -1,6 +1,6 @@
-#include "numeric.h"
-#include "ruler_state.h"
-#include "text_tables.h"
+#include "chartwindow/ruler_state.h"
+#include "chartwindow/text_tables.h"
+#include "engine/numeric.h"
 
 namespace kelmora {
 namespace {

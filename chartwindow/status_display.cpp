@@ -1,8 +1,8 @@
-#include "status_display.h"
+#include "chartwindow/status_display.h"
 
-#include "number_text.h"
-#include "numeric.h"
-#include "status_bar.h"
+#include "engine/numeric.h"
+#include "platform/number_text.h"
+#include "platform/status_bar.h"
 
 namespace kelmora {
 namespace {

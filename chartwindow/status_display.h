@@ -5,7 +5,7 @@
 #include <QString>
 #include <array>
 
-#include "chart_state.h"
+#include "engine/chart_state.h"
 
 namespace kelmora::platform {
 class StatusBar;

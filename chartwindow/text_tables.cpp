@@ -1,4 +1,4 @@
-#include "text_tables.h"
+#include "chartwindow/text_tables.h"
 
 namespace kelmora {
 

@@ -11,9 +11,9 @@
 
 #include <QString>
 
-#include "canvas.h"
-#include "chart_state.h"
-#include "indexed_array.h"
+#include "engine/chart_state.h"
+#include "platform/canvas.h"
+#include "tables/indexed_array.h"
 
 namespace kelmora {
 

@@ -1,10 +1,10 @@
-#include "timer_tick.h"
+#include "chartwindow/timer_tick.h"
 
 #include <exception>
 
-#include "clock_chart.h"
-#include "guard.h"
-#include "marquee.h"
+#include "chartwindow/clock_chart.h"
+#include "chartwindow/marquee.h"
+#include "platform/guard.h"
 
 namespace kelmora {
 namespace {

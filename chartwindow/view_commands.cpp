@@ -1,7 +1,7 @@
-#include "view_commands.h"
+#include "chartwindow/view_commands.h"
 
-#include "main_window_texts.h"
-#include "status_display.h"
+#include "chartwindow/main_window_texts.h"
+#include "chartwindow/status_display.h"
 
 namespace kelmora {
 namespace {

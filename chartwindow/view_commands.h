@@ -5,8 +5,8 @@
 #include <QString>
 #include <cstdint>
 
-#include "chart_window_port.h"
-#include "program_state.h"
+#include "chartwindow/chart_window_port.h"
+#include "chartwindow/program_state.h"
 
 namespace kelmora {
 

@@ -1,9 +1,9 @@
-#include "wheel_geometry.h"
+#include "chartwindow/wheel_geometry.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "numeric.h"
+#include "engine/numeric.h"
 
 namespace kelmora {
 

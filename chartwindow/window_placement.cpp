@@ -1,9 +1,9 @@
-#include "window_placement.h"
+#include "chartwindow/window_placement.h"
 
 #include <algorithm>
 
-#include "form.h"
-#include "main_window.h"
+#include "chartwindow/main_window.h"
+#include "platform/form.h"
 
 namespace kelmora {
 

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <string>
 
-#include "indexed_array.h"
+#include "tables/indexed_array.h"
 
 namespace kelmora {
 

@@ -1,6 +1,6 @@
-#include "clock_steps.h"
+#include "engine/clock_steps.h"
 
-#include "day_numbers.h"
+#include "engine/day_numbers.h"
 
 namespace kelmora {
 namespace {

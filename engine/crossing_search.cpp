@@ -1,9 +1,9 @@
-#include "crossing_search.h"
+#include "engine/crossing_search.h"
 
 #include <algorithm>
 
-#include "numeric.h"
-#include "tables.h"
+#include "engine/numeric.h"
+#include "tables/tables.h"
 
 namespace kelmora {
 

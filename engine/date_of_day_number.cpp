@@ -1,5 +1,5 @@
-#include "day_numbers.h"
-#include "tables.h"
+#include "engine/day_numbers.h"
+#include "tables/tables.h"
 
 namespace kelmora {
 

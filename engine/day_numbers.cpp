@@ -1,7 +1,7 @@
-#include "day_numbers.h"
+#include "engine/day_numbers.h"
 
-#include "calendar.h"
-#include "tables.h"
+#include "tables/calendar.h"
+#include "tables/tables.h"
 
 namespace kelmora {
 

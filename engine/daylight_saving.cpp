@@ -1,6 +1,6 @@
-#include "daylight_saving.h"
+#include "engine/daylight_saving.h"
 
-#include "tables.h"
+#include "tables/tables.h"
 
 namespace kelmora {
 

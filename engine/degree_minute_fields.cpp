@@ -1,4 +1,4 @@
-#include "degree_minute_fields.h"
+#include "engine/degree_minute_fields.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,9 +1,9 @@
-#include "house_cusps.h"
+#include "engine/house_cusps.h"
 
 #include <cmath>
 
-#include "numeric.h"
-#include "tables.h"
+#include "engine/numeric.h"
+#include "tables/tables.h"
 
 namespace kelmora {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "chart_state.h"
+#include "engine/chart_state.h"
 
 namespace kelmora {
 

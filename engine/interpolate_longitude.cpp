@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "planet_positions.h"
+#include "engine/planet_positions.h"
 
 namespace kelmora {
 

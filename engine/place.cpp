@@ -1,9 +1,9 @@
-#include "place.h"
+#include "engine/place.h"
 
 #include <string_view>
 #include <unordered_map>
 
-#include "tables.h"
+#include "tables/tables.h"
 
 namespace kelmora {
 

@@ -3,7 +3,7 @@
 // house the cusp opens: up to 5 degrees before an angular cusp (1, 4, 7, 10)
 // and up to 3 degrees before any other.
 
-#include "chart_state.h"
+#include "engine/chart_state.h"
 
 namespace kelmora {
 

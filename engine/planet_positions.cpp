@@ -1,7 +1,7 @@
-#include "planet_positions.h"
+#include "engine/planet_positions.h"
 
-#include "day_numbers.h"
-#include "tables.h"
+#include "engine/day_numbers.h"
+#include "tables/tables.h"
 
 namespace kelmora {
 

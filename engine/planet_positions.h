@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "chart_state.h"
+#include "engine/chart_state.h"
 
 namespace kelmora {
 

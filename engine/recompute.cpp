@@ -1,14 +1,14 @@
-#include "recompute.h"
+#include "engine/recompute.h"
 
-#include "angular_relations.h"
-#include "day_numbers.h"
-#include "daylight_saving.h"
-#include "house_cusps.h"
-#include "place.h"
-#include "planet_houses.h"
-#include "planet_positions.h"
-#include "separations.h"
-#include "sidereal_time.h"
+#include "engine/aspects.h"
+#include "engine/day_numbers.h"
+#include "engine/daylight_saving.h"
+#include "engine/house_cusps.h"
+#include "engine/place.h"
+#include "engine/planet_houses.h"
+#include "engine/planet_positions.h"
+#include "engine/separations.h"
+#include "engine/sidereal_time.h"
 
 namespace kelmora {
 

@@ -6,7 +6,7 @@
 // chart window reads the conjunction groups from aspectMatrix after step 10:
 // step 11 refills the matrix from aspectGlyphs before it marks directions).
 
-#include "chart_state.h"
+#include "engine/chart_state.h"
 
 namespace kelmora {
 

@@ -1,8 +1,8 @@
-#include "separations.h"
+#include "engine/separations.h"
 
 #include <cmath>
 
-#include "numeric.h"
+#include "engine/numeric.h"
 
 namespace kelmora {
 

@@ -2,7 +2,7 @@
 // The pairwise separations (the shorter arc, 0..180 degrees) and the 10-degree
 // decade of each body.
 
-#include "chart_state.h"
+#include "engine/chart_state.h"
 
 namespace kelmora {
 

@@ -1,8 +1,8 @@
-#include "sidereal_time.h"
+#include "engine/sidereal_time.h"
 
-#include "day_numbers.h"
-#include "numeric.h"
-#include "tables.h"
+#include "engine/day_numbers.h"
+#include "engine/numeric.h"
+#include "tables/tables.h"
 
 namespace kelmora {
 

@@ -1,9 +1,9 @@
-#include "solar_return.h"
+#include "engine/solar_return.h"
 
-#include "house_cusps.h"
-#include "planet_houses.h"
-#include "planet_positions.h"
-#include "sidereal_time.h"
+#include "engine/house_cusps.h"
+#include "engine/planet_houses.h"
+#include "engine/planet_positions.h"
+#include "engine/sidereal_time.h"
 
 namespace kelmora {
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "chart_state.h"
-#include "crossing_search.h"
+#include "engine/chart_state.h"
+#include "engine/crossing_search.h"
 
 namespace kelmora {
 

@@ -1,6 +1,6 @@
-#include "time_standard.h"
+#include "engine/time_standard.h"
 
-#include "numeric.h"
+#include "engine/numeric.h"
 
 namespace kelmora {
 namespace {

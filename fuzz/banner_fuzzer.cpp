@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "banner.h"
-#include "drives.h"
+#include "chartwindow/banner.h"
+#include "platform/drives.h"
 
 namespace {
 

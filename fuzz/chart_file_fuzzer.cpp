@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "chart_file_record.h"
+#include "chartdata/chart_file_record.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <optional>
 #include <stdexcept>
 
-#include "day_line_conversion.h"
-#include "scripted_responder.h"
-#include "windows1250.h"
+#include "platform/scripted_responder.h"
+#include "platform/windows1250.h"
+#include "tools/ephemconv/day_line_conversion.h"
 
 namespace {
 

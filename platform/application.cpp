@@ -1,9 +1,9 @@
-#include "application.h"
+#include "platform/application.h"
 
 #include <QFont>
 #include <QLibraryInfo>
 
-#include "form.h"
+#include "platform/form.h"
 
 namespace kelmora::platform {
 namespace {

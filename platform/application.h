@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "guard.h"
+#include "platform/guard.h"
 
 namespace kelmora::platform {
 

@@ -1,9 +1,9 @@
-#include "button.h"
+#include "platform/button.h"
 
 #include <QPointer>
 #include <QPushButton>
 
-#include "form.h"
+#include "platform/form.h"
 
 namespace kelmora::platform {
 

@@ -4,7 +4,7 @@
 #include <QPoint>
 #include <QString>
 
-#include "font.h"
+#include "platform/font.h"
 
 namespace kelmora::platform {
 

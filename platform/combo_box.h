@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "control.h"
+#include "platform/control.h"
 
 class QComboBox;
 class QLineEdit;

@@ -1,13 +1,13 @@
-#include "control.h"
+#include "platform/control.h"
 
 #include <QPalette>
 #include <QVariant>
 #include <QWidget>
 
-#include "font_registry.h"
-#include "form.h"
-#include "form_widgets.h"
-#include "guard.h"
+#include "platform/font_registry.h"
+#include "platform/form.h"
+#include "platform/form_widgets.h"
+#include "platform/guard.h"
 
 namespace kelmora::platform {
 namespace {

@@ -8,9 +8,8 @@
 #include <QWidget>
 #include <functional>
 
-#include "font.h"
-#include "form.h"
-
+#include "platform/font.h"
+#include "platform/form.h"
 
 namespace kelmora::platform {
 

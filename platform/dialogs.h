@@ -3,7 +3,7 @@
 #include <QString>
 #include <optional>
 
-#include "responder.h"
+#include "platform/responder.h"
 
 namespace kelmora::platform {
 

@@ -1,4 +1,4 @@
-#include "file_handle.h"
+#include "platform/file_handle.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,8 +7,8 @@
 #include <QFile>
 #include <cerrno>
 
-#include "drives.h"
-#include "io_error.h"
+#include "platform/drives.h"
+#include "platform/io_error.h"
 
 namespace kelmora::platform {
 

@@ -1,10 +1,10 @@
-#include "file_listing.h"
+#include "platform/file_listing.h"
 
 #include <QDir>
 #include <QDirIterator>
 
-#include "drives.h"
-#include "wildcard.h"
+#include "platform/drives.h"
+#include "platform/wildcard.h"
 
 namespace kelmora::platform {
 

@@ -1,4 +1,4 @@
-#include "font.h"
+#include "platform/font.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -7,7 +7,7 @@
 #include <QPointF>
 #include <cmath>
 
-#include "font_registry.h"
+#include "platform/font_registry.h"
 
 namespace kelmora::platform {
 namespace {

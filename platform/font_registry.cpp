@@ -1,4 +1,4 @@
-#include "font_registry.h"
+#include "platform/font_registry.h"
 
 #include <QDir>
 #include <QFileInfo>

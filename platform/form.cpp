@@ -1,4 +1,4 @@
-#include "form.h"
+#include "platform/form.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -12,11 +12,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "application.h"
-#include "button.h"
-#include "form_widgets.h"
-#include "guard.h"
-#include "responder.h"
+#include "platform/application.h"
+#include "platform/button.h"
+#include "platform/form_widgets.h"
+#include "platform/guard.h"
+#include "platform/responder.h"
 
 namespace kelmora::platform {
 namespace {

@@ -9,8 +9,8 @@
 #include <functional>
 #include <memory>
 
-#include "font.h"
-#include "image_canvas.h"
+#include "platform/font.h"
+#include "platform/image_canvas.h"
 
 class QEventLoop;
 class QMenuBar;

@@ -1,9 +1,9 @@
-#include "guard.h"
+#include "platform/guard.h"
 
 #include <QCoreApplication>
 #include <QString>
 
-#include "responder.h"
+#include "platform/responder.h"
 
 namespace kelmora::platform {
 

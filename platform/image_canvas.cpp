@@ -1,4 +1,4 @@
-#include "image_canvas.h"
+#include "platform/image_canvas.h"
 
 #include <QPainter>
 

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <functional>
 
-#include "painter_canvas.h"
+#include "platform/painter_canvas.h"
 
 namespace kelmora::platform {
 

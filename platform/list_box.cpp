@@ -1,4 +1,4 @@
-#include "list_box.h"
+#include "platform/list_box.h"
 
 #include <QListWidget>
 

@@ -1,12 +1,12 @@
-#include "long_operation.h"
+#include "platform/long_operation.h"
 
 #include <QCoreApplication>
 #include <QWidget>
 
-#include "button.h"
-#include "form.h"
-#include "label.h"
-#include "responder.h"
+#include "platform/button.h"
+#include "platform/form.h"
+#include "platform/label.h"
+#include "platform/responder.h"
 
 namespace kelmora::platform {
 

@@ -1,12 +1,12 @@
-#include "main_menu.h"
+#include "platform/main_menu.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 
-#include "form.h"
-#include "guard.h"
+#include "platform/form.h"
+#include "platform/guard.h"
 
 namespace kelmora::platform {
 

@@ -4,7 +4,7 @@
 #include <QString>
 #include <vector>
 
-#include "control.h"
+#include "platform/control.h"
 
 class QAction;
 class QMenu;

@@ -1,4 +1,4 @@
-#include "media_player.h"
+#include "platform/media_player.h"
 
 #include <QAudioOutput>
 #include <QEventLoop>
@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "drives.h"
+#include "platform/drives.h"
 
 namespace kelmora::platform {
 

@@ -1,10 +1,10 @@
-#include "media_player_buttons.h"
+#include "platform/media_player_buttons.h"
 
 #include <QHBoxLayout>
 #include <QStyle>
 #include <QToolButton>
 
-#include "media_player.h"
+#include "platform/media_player.h"
 
 namespace kelmora::platform {
 

@@ -1,4 +1,4 @@
-#include "memo.h"
+#include "platform/memo.h"
 
 #include <QEvent>
 #include <QMouseEvent>

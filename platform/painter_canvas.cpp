@@ -1,4 +1,4 @@
-#include "painter_canvas.h"
+#include "platform/painter_canvas.h"
 
 #include <QFontMetrics>
 #include <QPainter>

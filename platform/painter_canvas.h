@@ -2,7 +2,7 @@
 
 #include <QPen>
 
-#include "canvas.h"
+#include "platform/canvas.h"
 
 class QPainter;
 class QPaintDevice;

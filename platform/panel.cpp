@@ -1,4 +1,4 @@
-#include "panel.h"
+#include "platform/panel.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 
-#include "form_widgets.h"
+#include "platform/form_widgets.h"
 
 namespace kelmora::platform {
 

@@ -2,7 +2,7 @@
 
 #include <QColor>
 
-#include "control.h"
+#include "platform/control.h"
 
 namespace kelmora::platform {
 

@@ -1,4 +1,4 @@
-#include "printer.h"
+#include "platform/printer.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -15,7 +15,7 @@
 #include <cerrno>
 #include <stdexcept>
 
-#include "responder.h"
+#include "platform/responder.h"
 
 namespace kelmora::platform {
 namespace {

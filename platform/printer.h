@@ -4,7 +4,7 @@
 #include <QString>
 #include <memory>
 
-#include "painter_canvas.h"
+#include "platform/painter_canvas.h"
 
 class QPainter;
 class QPrinter;

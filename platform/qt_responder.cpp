@@ -1,4 +1,4 @@
-#include "qt_responder.h"
+#include "platform/qt_responder.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -16,8 +16,8 @@
 #include <QStringList>
 #include <QTimer>
 
-#include "dialogs.h"
-#include "printer.h"
+#include "platform/dialogs.h"
+#include "platform/printer.h"
 
 namespace kelmora::platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "radio_group.h"
+#include "platform/radio_group.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "control.h"
+#include "platform/control.h"
 
 class QButtonGroup;
 class QGroupBox;

@@ -1,8 +1,8 @@
-#include "record_file.h"
+#include "platform/record_file.h"
 
 #include <stdexcept>
 
-#include "io_error.h"
+#include "platform/io_error.h"
 
 namespace kelmora::platform {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "file_handle.h"
+#include "platform/file_handle.h"
 
 namespace kelmora::platform {
 

@@ -4,7 +4,7 @@
 #include <QString>
 #include <vector>
 
-#include "canvas.h"
+#include "platform/canvas.h"
 
 namespace kelmora::platform {
 

@@ -1,12 +1,12 @@
-#include "replacing_record_file.h"
+#include "platform/replacing_record_file.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <stdexcept>
 
-#include "drives.h"
-#include "io_error.h"
+#include "platform/drives.h"
+#include "platform/io_error.h"
 
 namespace kelmora::platform {
 

@@ -1,6 +1,6 @@
-#include "responder.h"
+#include "platform/responder.h"
 
-#include "qt_responder.h"
+#include "platform/qt_responder.h"
 
 namespace kelmora::platform {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "responder.h"
+#include "platform/responder.h"
 
 namespace kelmora::platform {
 

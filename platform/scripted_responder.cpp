@@ -1,6 +1,6 @@
-#include "scripted_responder.h"
+#include "platform/scripted_responder.h"
 
-#include "form.h"
+#include "platform/form.h"
 
 namespace kelmora::platform {
 namespace {

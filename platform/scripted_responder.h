@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "responder.h"
+#include "platform/responder.h"
 
 namespace kelmora::platform {
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <vector>
 
-#include "control.h"
+#include "platform/control.h"
 
 namespace kelmora::platform {
 

@@ -1,8 +1,8 @@
-#include "tab_order.h"
+#include "platform/tab_order.h"
 
 #include <QWidget>
 
-#include "control.h"
+#include "platform/control.h"
 
 namespace kelmora::platform {
 

@@ -1,9 +1,9 @@
-#include "text_file.h"
+#include "platform/text_file.h"
 
 #include <limits>
 
-#include "io_error.h"
-#include "windows1250.h"
+#include "platform/io_error.h"
+#include "platform/windows1250.h"
 
 namespace kelmora::platform {
 

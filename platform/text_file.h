@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "file_handle.h"
+#include "platform/file_handle.h"
 
 namespace kelmora::platform {
 

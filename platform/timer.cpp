@@ -1,9 +1,9 @@
-#include "timer.h"
+#include "platform/timer.h"
 
 #include <QPointer>
 #include <QTimer>
 
-#include "guard.h"
+#include "platform/guard.h"
 
 namespace kelmora::platform {
 

@@ -1,7 +1,7 @@
 // The atlas: Hungarian settlements and three places abroad, generated from the
 // settlement list by tools/atlas/make_atlas.py into data/atlas.inc.
 
-#include "tables.h"
+#include "tables/tables.h"
 
 namespace kelmora {
 

@@ -1,7 +1,7 @@
 // Hungarian summer-time periods from 1916 to the last ephemeris day.
 
-#include "calendar.h"
-#include "tables.h"
+#include "tables/calendar.h"
+#include "tables/tables.h"
 
 namespace kelmora {
 namespace {
@@ -10,7 +10,7 @@ constexpr DaylightSavingTable MakeDaylightSavingTable() {
   DaylightSavingTable t{};
   // The irregular years, as they were decreed.
   const DaylightSavingPeriod early[20] = {
-      {2420983, 2421137, 23, 0}, {2421334, 2421396, 3, 2}, {2421698, 2421852, 3, 2},
+      {2420983, 2421137, 23, 0}, {2421334, 2421396, 3, 2},  {2421698, 2421852, 3, 2},
       {2422063, 2422286, 3, 2},  {2430091, 2430665, 23, 2}, {2430812, 2431001, 2, 2},
       {2431183, 2431365, 2, 2},  {2431576, 2431760, 23, 0}, {2431910, 2432099, 2, 0},
       {2432281, 2432463, 2, 3},  {2432645, 2432827, 2, 3},  {2433016, 2433191, 2, 3},

@@ -1,4 +1,4 @@
-#include "tables.h"
+#include "tables/tables.h"
 
 namespace kelmora {
 
@@ -9,7 +9,8 @@ void FillBuiltInTables() {
   if (filled) return;
   filled = true;
   for (int row = 1; row <= 12; ++row)
-    for (int column = 1; column <= 9; ++column) orbTable[row][column] = defaultOrbTable[row][column];
+    for (int column = 1; column <= 9; ++column)
+      orbTable[row][column] = defaultOrbTable[row][column];
 }
 
 }  // namespace kelmora

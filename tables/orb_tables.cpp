@@ -1,6 +1,6 @@
 // The built-in orbs and the current orb table.
 
-#include "tables.h"
+#include "tables/tables.h"
 
 namespace kelmora {
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "indexed_array.h"
+#include "tables/indexed_array.h"
 
 namespace kelmora {
 

@@ -3,7 +3,7 @@
 // compiled into the program; FillBuiltInTables runs once at start-up, before
 // any window exists, and sets up the one mutable table.
 
-#include "table_types.h"
+#include "tables/table_types.h"
 
 // Tables embedded byte for byte from tables/data/ by the assembler (see
 // embed_blob.inc); their symbols are defined there, not in C++.

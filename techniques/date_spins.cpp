@@ -1,9 +1,9 @@
-#include "date_spins.h"
+#include "techniques/date_spins.h"
 
 #include <algorithm>
 
-#include "day_numbers.h"
-#include "spin_edit.h"
+#include "engine/day_numbers.h"
+#include "platform/spin_edit.h"
 
 namespace kelmora {
 

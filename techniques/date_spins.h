@@ -3,7 +3,7 @@
 // and day 0..32, where month 13 and 0 and day 32 and 0 step into the
 // neighbouring month or year. The rules are the same in both dialogs.
 
-#include "clock_text.h"
+#include "chartwindow/clock_text.h"
 
 namespace kelmora {
 

@@ -1,8 +1,8 @@
-#include "derived_chart_binding.h"
+#include "techniques/derived_chart_binding.h"
 
-#include "derived_chart_commands.h"
-#include "main_window.h"
-#include "transit_dialog.h"
+#include "chartwindow/main_window.h"
+#include "techniques/derived_chart_commands.h"
+#include "techniques/transit_dialog.h"
 
 namespace kelmora {
 

@@ -1,10 +1,10 @@
-#include "derived_chart_cast.h"
+#include "techniques/derived_chart_cast.h"
 
-#include "day_numbers.h"
-#include "main_window_texts.h"
-#include "place.h"
-#include "sidereal_time.h"
-#include "status_display.h"
+#include "chartwindow/main_window_texts.h"
+#include "chartwindow/status_display.h"
+#include "engine/day_numbers.h"
+#include "engine/place.h"
+#include "engine/sidereal_time.h"
 
 namespace kelmora {
 namespace {

@@ -6,9 +6,9 @@
 
 #include <QString>
 
-#include "chart_state.h"
-#include "chart_window_port.h"
-#include "program_state.h"
+#include "chartwindow/chart_window_port.h"
+#include "chartwindow/program_state.h"
+#include "engine/chart_state.h"
 
 namespace kelmora {
 

@@ -1,18 +1,18 @@
-#include "derived_chart_commands.h"
+#include "techniques/derived_chart_commands.h"
 
 #include <QStringList>
 #include <algorithm>
 
-#include "crossing_search.h"
-#include "day_numbers.h"
-#include "derived_chart_cast.h"
-#include "hit_search.h"
-#include "place.h"
-#include "tables.h"
-#include "text_tables.h"
-#include "transit_dialog.h"
-#include "transit_dialog_texts.h"
-#include "window_placement.h"
+#include "chartwindow/text_tables.h"
+#include "chartwindow/window_placement.h"
+#include "engine/crossing_search.h"
+#include "engine/day_numbers.h"
+#include "engine/place.h"
+#include "tables/tables.h"
+#include "techniques/derived_chart_cast.h"
+#include "techniques/hit_search.h"
+#include "techniques/transit_dialog.h"
+#include "techniques/transit_dialog_texts.h"
 
 namespace kelmora {
 namespace {

@@ -3,8 +3,8 @@
 // hits, list them in the Sun-passage dialog and, after "Rendben", cast the
 // chosen one on the main window. One routine serves both kinds.
 
-#include "chart_window_port.h"
-#include "program_state.h"
+#include "chartwindow/chart_window_port.h"
+#include "chartwindow/program_state.h"
 
 namespace kelmora {
 

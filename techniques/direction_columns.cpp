@@ -1,11 +1,11 @@
-#include "direction_columns.h"
+#include "techniques/direction_columns.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "numeric.h"
-#include "tables.h"
-#include "text_tables.h"
+#include "chartwindow/text_tables.h"
+#include "engine/numeric.h"
+#include "tables/tables.h"
 
 namespace kelmora {
 

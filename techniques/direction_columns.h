@@ -16,9 +16,9 @@
 #include <array>
 #include <cstdint>
 
-#include "indexed_array.h"
-#include "program_state.h"
-#include "table_types.h"
+#include "chartwindow/program_state.h"
+#include "tables/indexed_array.h"
+#include "tables/table_types.h"
 
 namespace kelmora {
 

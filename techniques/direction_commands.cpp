@@ -1,15 +1,15 @@
-#include "direction_commands.h"
+#include "techniques/direction_commands.h"
 
-#include "canvas.h"
-#include "chart_window_port.h"
-#include "direction_date_dialog.h"
-#include "direction_dialog_texts.h"
-#include "direction_search.h"
-#include "label.h"
-#include "main_window.h"
-#include "program_state.h"
-#include "spin_edit.h"
-#include "window_placement.h"
+#include "chartwindow/chart_window_port.h"
+#include "chartwindow/main_window.h"
+#include "chartwindow/program_state.h"
+#include "chartwindow/window_placement.h"
+#include "platform/canvas.h"
+#include "platform/label.h"
+#include "platform/spin_edit.h"
+#include "techniques/direction_date_dialog.h"
+#include "techniques/direction_dialog_texts.h"
+#include "techniques/direction_search.h"
 
 namespace kelmora {
 

@@ -8,7 +8,7 @@
 
 #include <QString>
 
-#include "clock_text.h"
+#include "chartwindow/clock_text.h"
 
 namespace kelmora {
 

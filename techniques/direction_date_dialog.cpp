@@ -1,12 +1,12 @@
-#include "direction_date_dialog.h"
+#include "techniques/direction_date_dialog.h"
 
-#include "button.h"
-#include "direction_dialog_texts.h"
-#include "direction_search.h"
-#include "label.h"
-#include "program_state.h"
-#include "spin_edit.h"
-#include "technique_state.h"
+#include "chartwindow/program_state.h"
+#include "platform/button.h"
+#include "platform/label.h"
+#include "platform/spin_edit.h"
+#include "techniques/direction_dialog_texts.h"
+#include "techniques/direction_search.h"
+#include "techniques/technique_state.h"
 
 namespace kelmora {
 

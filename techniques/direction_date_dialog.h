@@ -8,8 +8,8 @@
 
 #include <QString>
 
-#include "date_spins.h"
-#include "form.h"
+#include "platform/form.h"
+#include "techniques/date_spins.h"
 
 class QObject;
 

@@ -1,9 +1,9 @@
-#include "direction_search.h"
+#include "techniques/direction_search.h"
 
-#include "program_state.h"
-#include "solar_ingress.h"
-#include "technique_state.h"
-#include "tertiary_direction.h"
+#include "chartwindow/program_state.h"
+#include "techniques/solar_ingress.h"
+#include "techniques/technique_state.h"
+#include "techniques/tertiary_direction.h"
 
 namespace kelmora {
 

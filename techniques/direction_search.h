@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "clock_text.h"
+#include "chartwindow/clock_text.h"
 
 namespace kelmora {
 

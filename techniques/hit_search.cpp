@@ -1,10 +1,10 @@
-#include "hit_search.h"
+#include "techniques/hit_search.h"
 
 #include <algorithm>
 
-#include "crossing_search.h"
-#include "day_numbers.h"
-#include "natal_cast.h"
+#include "engine/crossing_search.h"
+#include "engine/day_numbers.h"
+#include "techniques/natal_cast.h"
 
 namespace kelmora {
 namespace {

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "chart_state.h"
-#include "scratch_cast.h"
+#include "engine/chart_state.h"
+#include "techniques/scratch_cast.h"
 
 namespace kelmora {
 

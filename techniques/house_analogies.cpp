@@ -1,10 +1,10 @@
-#include "house_analogies.h"
+#include "techniques/house_analogies.h"
 
 #include <cstdint>
 #include <string>
 
-#include "indexed_array.h"
-#include "numeric.h"
+#include "engine/numeric.h"
+#include "tables/indexed_array.h"
 
 namespace kelmora {
 namespace {

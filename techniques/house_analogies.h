@@ -6,8 +6,8 @@
 // verdict: "1" every house matches, "0" some house does not, "2" every house
 // matches but none of the four angles matches the ruler of its cusp's decan.
 
-#include "chart_state.h"
-#include "mundane_state.h"
+#include "engine/chart_state.h"
+#include "techniques/mundane_state.h"
 
 namespace kelmora {
 

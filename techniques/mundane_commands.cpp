@@ -1,7 +1,7 @@
-#include "mundane_commands.h"
+#include "techniques/mundane_commands.h"
 
-#include "main_window.h"
-#include "mundane_window.h"
+#include "chartwindow/main_window.h"
+#include "techniques/mundane_window.h"
 
 namespace kelmora {
 

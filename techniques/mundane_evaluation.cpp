@@ -1,8 +1,8 @@
-#include "mundane_evaluation.h"
+#include "techniques/mundane_evaluation.h"
 
-#include "day_numbers.h"
-#include "house_analogies.h"
-#include "recompute.h"
+#include "engine/day_numbers.h"
+#include "engine/recompute.h"
+#include "techniques/house_analogies.h"
 
 namespace kelmora {
 

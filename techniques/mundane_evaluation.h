@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <string>
 
-#include "chart_state.h"
-#include "house_analogies.h"
-#include "mundane_state.h"
+#include "engine/chart_state.h"
+#include "techniques/house_analogies.h"
+#include "techniques/mundane_state.h"
 
 namespace kelmora {
 

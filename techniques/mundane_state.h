@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "chart_state.h"
-#include "indexed_array.h"
+#include "engine/chart_state.h"
+#include "tables/indexed_array.h"
 
 namespace kelmora {
 

@@ -1,15 +1,15 @@
-#include "mundane_window.h"
+#include "techniques/mundane_window.h"
 
 #include <QColor>
 
-#include "dialogs.h"
-#include "long_operation.h"
-#include "mundane_evaluation.h"
-#include "mundane_window_texts.h"
-#include "screen.h"
-#include "status_display.h"
-#include "text_tables.h"
-#include "window_placement.h"
+#include "chartwindow/status_display.h"
+#include "chartwindow/text_tables.h"
+#include "chartwindow/window_placement.h"
+#include "platform/dialogs.h"
+#include "platform/long_operation.h"
+#include "platform/screen.h"
+#include "techniques/mundane_evaluation.h"
+#include "techniques/mundane_window_texts.h"
 
 namespace kelmora {
 

@@ -9,15 +9,15 @@
 #include <QObject>
 #include <QString>
 
-#include "button.h"
-#include "chart_window_port.h"
-#include "form.h"
-#include "indexed_array.h"
-#include "label.h"
-#include "mundane_state.h"
-#include "program_state.h"
-#include "timer_tick.h"
-#include "verdict_search.h"
+#include "chartwindow/chart_window_port.h"
+#include "chartwindow/program_state.h"
+#include "chartwindow/timer_tick.h"
+#include "platform/button.h"
+#include "platform/form.h"
+#include "platform/label.h"
+#include "tables/indexed_array.h"
+#include "techniques/mundane_state.h"
+#include "techniques/verdict_search.h"
 
 namespace kelmora {
 

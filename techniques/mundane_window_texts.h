@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "indexed_array.h"
+#include "tables/indexed_array.h"
 
 namespace kelmora::texts {
 

@@ -1,4 +1,4 @@
-#include "natal_cast.h"
+#include "techniques/natal_cast.h"
 
 namespace kelmora {
 

@@ -1,10 +1,10 @@
-#include "primary_direction_commands.h"
+#include "techniques/primary_direction_commands.h"
 
-#include "clock.h"
-#include "main_window.h"
-#include "primary_direction_texts.h"
-#include "primary_direction_window.h"
-#include "window_placement.h"
+#include "chartwindow/main_window.h"
+#include "chartwindow/window_placement.h"
+#include "platform/clock.h"
+#include "techniques/primary_direction_texts.h"
+#include "techniques/primary_direction_window.h"
 
 namespace kelmora {
 

@@ -1,11 +1,11 @@
-#include "primary_direction_list.h"
+#include "techniques/primary_direction_list.h"
 
 #include <algorithm>
 #include <array>
 
-#include "day_numbers.h"
-#include "solar_return.h"
-#include "tables.h"
+#include "engine/day_numbers.h"
+#include "engine/solar_return.h"
+#include "tables/tables.h"
 
 namespace kelmora {
 

@@ -12,8 +12,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "direction_columns.h"
-#include "program_state.h"
+#include "chartwindow/program_state.h"
+#include "techniques/direction_columns.h"
 
 namespace kelmora {
 

@@ -1,7 +1,7 @@
-#include "primary_direction_window.h"
+#include "techniques/primary_direction_window.h"
 
-#include "primary_direction_list.h"
-#include "primary_direction_texts.h"
+#include "techniques/primary_direction_list.h"
+#include "techniques/primary_direction_texts.h"
 
 namespace kelmora {
 

@@ -8,12 +8,12 @@
 
 #include <QObject>
 
-#include "button.h"
-#include "form.h"
-#include "label.h"
-#include "memo.h"
-#include "program_state.h"
-#include "spin_edit.h"
+#include "chartwindow/program_state.h"
+#include "platform/button.h"
+#include "platform/form.h"
+#include "platform/label.h"
+#include "platform/memo.h"
+#include "platform/spin_edit.h"
 
 namespace kelmora {
 

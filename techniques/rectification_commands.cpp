@@ -1,9 +1,9 @@
-#include "rectification_commands.h"
+#include "techniques/rectification_commands.h"
 
-#include "main_window.h"
-#include "primary_direction_window.h"
-#include "rectification_window.h"
-#include "stepper_window.h"
+#include "chartdata/stepper_window.h"
+#include "chartwindow/main_window.h"
+#include "techniques/primary_direction_window.h"
+#include "techniques/rectification_window.h"
 
 namespace kelmora {
 

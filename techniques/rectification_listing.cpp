@@ -1,12 +1,12 @@
-#include "rectification_listing.h"
+#include "techniques/rectification_listing.h"
 
 #include <algorithm>
 #include <array>
 
-#include "day_numbers.h"
-#include "numeric.h"
-#include "solar_return.h"
-#include "tables.h"
+#include "engine/day_numbers.h"
+#include "engine/numeric.h"
+#include "engine/solar_return.h"
+#include "tables/tables.h"
 
 namespace kelmora {
 

@@ -16,9 +16,9 @@
 #include <QStringList>
 #include <cstdint>
 
-#include "direction_columns.h"
-#include "life_event.h"
-#include "program_state.h"
+#include "chartdata/life_event.h"
+#include "chartwindow/program_state.h"
+#include "techniques/direction_columns.h"
 
 namespace kelmora {
 

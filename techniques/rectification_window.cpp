@@ -1,11 +1,11 @@
-#include "rectification_window.h"
+#include "techniques/rectification_window.h"
 
 #include <algorithm>
 
-#include "life_events_openers.h"
-#include "rectification_listing.h"
-#include "rectification_texts.h"
-#include "tab_order.h"
+#include "chartdata/life_events_openers.h"
+#include "platform/tab_order.h"
+#include "techniques/rectification_listing.h"
+#include "techniques/rectification_texts.h"
 
 namespace kelmora {
 

@@ -10,13 +10,13 @@
 #include <QObject>
 #include <cstdint>
 
-#include "button.h"
-#include "form.h"
-#include "label.h"
-#include "life_event.h"
-#include "memo.h"
-#include "program_state.h"
-#include "spin_edit.h"
+#include "chartdata/life_event.h"
+#include "chartwindow/program_state.h"
+#include "platform/button.h"
+#include "platform/form.h"
+#include "platform/label.h"
+#include "platform/memo.h"
+#include "platform/spin_edit.h"
 
 namespace kelmora {
 

@@ -1,16 +1,16 @@
-#include "return_dialog.h"
+#include "techniques/return_dialog.h"
 
-#include "button.h"
-#include "chart_state.h"
-#include "combo_box.h"
-#include "label.h"
-#include "list_box.h"
-#include "place.h"
-#include "program_state.h"
-#include "radio_group.h"
-#include "return_dialog_texts.h"
-#include "spin_edit.h"
-#include "technique_state.h"
+#include "chartwindow/program_state.h"
+#include "engine/chart_state.h"
+#include "engine/place.h"
+#include "platform/button.h"
+#include "platform/combo_box.h"
+#include "platform/label.h"
+#include "platform/list_box.h"
+#include "platform/radio_group.h"
+#include "platform/spin_edit.h"
+#include "techniques/return_dialog_texts.h"
+#include "techniques/technique_state.h"
 
 namespace kelmora {
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "clock_text.h"
-#include "date_spins.h"
-#include "form.h"
-#include "return_list.h"
+#include "chartwindow/clock_text.h"
+#include "platform/form.h"
+#include "techniques/date_spins.h"
+#include "techniques/return_list.h"
 
 class QObject;
 

@@ -1,12 +1,12 @@
-#include "return_list.h"
+#include "techniques/return_list.h"
 
 #include <algorithm>
 #include <optional>
 
-#include "chart_state.h"
-#include "crossing_search.h"
-#include "day_numbers.h"
-#include "hit_search.h"
+#include "engine/chart_state.h"
+#include "engine/crossing_search.h"
+#include "engine/day_numbers.h"
+#include "techniques/hit_search.h"
 
 namespace kelmora {
 

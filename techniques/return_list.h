@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "chart_state.h"
-#include "clock_text.h"
+#include "chartwindow/clock_text.h"
+#include "engine/chart_state.h"
 
 namespace kelmora {
 

@@ -1,4 +1,4 @@
-#include "scratch_cast.h"
+#include "techniques/scratch_cast.h"
 
 namespace kelmora {
 

@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "chart_state.h"
-#include "recompute.h"
+#include "engine/chart_state.h"
+#include "engine/recompute.h"
 
 namespace kelmora {
 

@@ -1,9 +1,9 @@
-#include "solar_ingress.h"
+#include "techniques/solar_ingress.h"
 
-#include "day_numbers.h"
-#include "natal_cast.h"
-#include "planet_positions.h"
-#include "separations.h"
+#include "engine/day_numbers.h"
+#include "engine/planet_positions.h"
+#include "engine/separations.h"
+#include "techniques/natal_cast.h"
 
 namespace kelmora {
 

@@ -10,9 +10,9 @@
 #include <optional>
 #include <string>
 
-#include "chart_state.h"
-#include "clock_text.h"
-#include "crossing_search.h"
+#include "chartwindow/clock_text.h"
+#include "engine/chart_state.h"
+#include "engine/crossing_search.h"
 
 namespace kelmora {
 

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "mundane_state.h"
+#include "techniques/mundane_state.h"
 
 namespace kelmora {
 

@@ -1,9 +1,9 @@
-#include "tertiary_direction.h"
+#include "techniques/tertiary_direction.h"
 
 #include <QStringList>
 
-#include "day_numbers.h"
-#include "natal_cast.h"
+#include "engine/day_numbers.h"
+#include "techniques/natal_cast.h"
 
 namespace kelmora {
 

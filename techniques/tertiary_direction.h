@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string>
 
-#include "chart_state.h"
-#include "clock_text.h"
+#include "chartwindow/clock_text.h"
+#include "engine/chart_state.h"
 
 namespace kelmora {
 

@@ -1,11 +1,11 @@
-#include "transit_dialog.h"
+#include "techniques/transit_dialog.h"
 
 #include <QColor>
 
-#include "numeric.h"
-#include "place.h"
-#include "tab_order.h"
-#include "transit_dialog_texts.h"
+#include "engine/numeric.h"
+#include "engine/place.h"
+#include "platform/tab_order.h"
+#include "techniques/transit_dialog_texts.h"
 
 namespace kelmora {
 

@@ -7,15 +7,15 @@
 
 #include <QObject>
 
-#include "button.h"
-#include "combo_box.h"
-#include "edit.h"
-#include "form.h"
-#include "label.h"
-#include "list_box.h"
-#include "program_state.h"
-#include "radio_group.h"
-#include "spin_edit.h"
+#include "chartwindow/program_state.h"
+#include "platform/button.h"
+#include "platform/combo_box.h"
+#include "platform/edit.h"
+#include "platform/form.h"
+#include "platform/label.h"
+#include "platform/list_box.h"
+#include "platform/radio_group.h"
+#include "platform/spin_edit.h"
 
 namespace kelmora {
 

@@ -1,6 +1,6 @@
-#include "verdict_search.h"
+#include "techniques/verdict_search.h"
 
-#include "day_numbers.h"
+#include "engine/day_numbers.h"
 
 namespace kelmora {
 namespace {

@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "chart_state.h"
+#include "engine/chart_state.h"
 
 namespace kelmora {
 

@@ -11,9 +11,9 @@
 #include <csignal>
 #include <cstring>
 
-#include "chart_file_test_support.h"
-#include "day_numbers.h"
-#include "status_display.h"
+#include "chartwindow/status_display.h"
+#include "engine/day_numbers.h"
+#include "tests/chartdata/chart_file_test_support.h"
 
 namespace kelmora {
 namespace {

@@ -1,7 +1,7 @@
 // The chart file's records: exact bytes of a small chart, the round trip of
 // every field, the cuts, and files that are no sound chart file.
 
-#include "chart_file_record.h"
+#include "chartdata/chart_file_record.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "chart_file_test_support.h"
+#include "tests/chartdata/chart_file_test_support.h"
 
 #include <QtEndian>
 #include <cmath>

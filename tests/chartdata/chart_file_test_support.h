@@ -7,15 +7,15 @@
 #include <QDateTime>
 #include <memory>
 
-#include "chart_file_commands.h"
-#include "chart_file_record.h"
-#include "chartdata_state.h"
-#include "clock.h"
-#include "main_window.h"
-#include "media_window.h"
-#include "scripted_responder.h"
-#include "tables.h"
-#include "temp_drives.h"
+#include "chartdata/chart_file_commands.h"
+#include "chartdata/chart_file_record.h"
+#include "chartdata/chartdata_state.h"
+#include "chartdata/media_window.h"
+#include "chartwindow/main_window.h"
+#include "platform/clock.h"
+#include "platform/scripted_responder.h"
+#include "tables/tables.h"
+#include "tests/support/temp_drives.h"
 
 namespace kelmora {
 

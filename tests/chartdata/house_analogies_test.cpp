@@ -1,11 +1,11 @@
 // The typed house list and its stored form.
-#include "house_analogies.h"
+#include "chartdata/house_analogies.h"
 
 #include <gtest/gtest.h>
 
 #include <QStringList>
 
-#include "text_tables.h"
+#include "chartwindow/text_tables.h"
 
 namespace kelmora {
 namespace {

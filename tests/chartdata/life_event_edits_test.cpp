@@ -1,17 +1,17 @@
 // The life-event table apart from any window: the birth in zone time and
 // the natal Sun, the Greenwich rows, entering with the Sun's house in the
 // last solar return, deleting, choosing and the "Mégsem" copy.
-#include "life_event_edits.h"
+#include "chartdata/life_event_edits.h"
 
 #include <gtest/gtest.h>
 
 #include <utility>
 
-#include "birth_data.h"
-#include "day_numbers.h"
-#include "life_event_rows.h"
-#include "solar_return.h"
-#include "tables.h"
+#include "chartdata/birth_data.h"
+#include "chartdata/life_event_rows.h"
+#include "engine/day_numbers.h"
+#include "engine/solar_return.h"
+#include "tables/tables.h"
 
 namespace kelmora {
 namespace {

@@ -1,7 +1,7 @@
 // The life-events dialog on the offscreen platform: the grid, the openings,
 // entering, choosing, deleting, the place and summer hour, "Mégsem" and
 // "Rendben", and that no entry touches the chart on screen.
-#include "life_events_dialog.h"
+#include "chartdata/life_events_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +11,13 @@
 #include <cstring>
 #include <memory>
 
-#include "chart_compare.h"
-#include "drawing_test_support.h"
-#include "life_event_edits.h"
-#include "program_state.h"
-#include "recompute.h"
-#include "scripted_responder.h"
-#include "tables.h"
+#include "chartdata/life_event_edits.h"
+#include "chartwindow/program_state.h"
+#include "engine/recompute.h"
+#include "platform/scripted_responder.h"
+#include "tables/tables.h"
+#include "tests/chartwindow/drawing_test_support.h"
+#include "tests/support/chart_compare.h"
 
 namespace kelmora {
 namespace {

@@ -5,10 +5,10 @@
 
 #include <QToolButton>
 
-#include "chart_file_test_support.h"
-#include "drives.h"
-#include "media_side_file.h"
-#include "status_display.h"
+#include "chartdata/media_side_file.h"
+#include "chartwindow/status_display.h"
+#include "platform/drives.h"
+#include "tests/chartdata/chart_file_test_support.h"
 
 namespace kelmora {
 namespace {

@@ -5,13 +5,13 @@
 
 #include <cmath>
 
-#include "button.h"
-#include "chart_refresh.h"
-#include "label.h"
-#include "number_text.h"
-#include "settings_test_support.h"
-#include "tables.h"
-#include "window_placement.h"
+#include "chartwindow/chart_refresh.h"
+#include "chartwindow/window_placement.h"
+#include "platform/button.h"
+#include "platform/label.h"
+#include "platform/number_text.h"
+#include "tables/tables.h"
+#include "tests/chartdata/settings_test_support.h"
 
 namespace kelmora {
 namespace {

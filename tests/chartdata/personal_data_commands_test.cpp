@@ -3,20 +3,20 @@
 // the clock, the stepper and an opened chart, and the commands on the real
 // main window.
 
-#include "personal_data_commands.h"
+#include "chartdata/personal_data_commands.h"
 
 #include <QLineEdit>
 #include <memory>
 
-#include "apply_entered_chart.h"
-#include "chartdata_commands.h"
-#include "chartdata_state.h"
-#include "clock.h"
-#include "main_window.h"
-#include "personal_data_test_support.h"
-#include "status_display.h"
-#include "temp_drives.h"
-#include "window_placement.h"
+#include "chartdata/apply_entered_chart.h"
+#include "chartdata/chartdata_commands.h"
+#include "chartdata/chartdata_state.h"
+#include "chartwindow/main_window.h"
+#include "chartwindow/status_display.h"
+#include "chartwindow/window_placement.h"
+#include "platform/clock.h"
+#include "tests/chartdata/personal_data_test_support.h"
+#include "tests/support/temp_drives.h"
 
 namespace kelmora::test {
 namespace {

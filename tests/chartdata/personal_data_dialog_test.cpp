@@ -1,13 +1,13 @@
 // The personal-data dialog's own handlers: the form, "Rendben" with the
 // time-standard conversions, the place change, "Mégsem" and "Életesemények".
 
-#include "personal_data_dialog.h"
+#include "chartdata/personal_data_dialog.h"
 
 #include <QLineEdit>
 
-#include "personal_data_test_support.h"
-#include "place.h"
-#include "tables.h"
+#include "engine/place.h"
+#include "tables/tables.h"
+#include "tests/chartdata/personal_data_test_support.h"
 
 namespace kelmora::test {
 namespace {

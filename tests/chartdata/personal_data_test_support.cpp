@@ -1,6 +1,6 @@
-#include "personal_data_test_support.h"
+#include "tests/chartdata/personal_data_test_support.h"
 
-#include "personal_data_commands.h"
+#include "chartdata/personal_data_commands.h"
 
 namespace kelmora::test {
 

@@ -8,11 +8,11 @@
 #include <functional>
 #include <memory>
 
-#include "day_numbers.h"
-#include "form.h"
-#include "personal_data_dialog.h"
-#include "scripted_responder.h"
-#include "tick_test_support.h"
+#include "chartdata/personal_data_dialog.h"
+#include "engine/day_numbers.h"
+#include "platform/form.h"
+#include "platform/scripted_responder.h"
+#include "tests/chartwindow/tick_test_support.h"
 
 namespace kelmora::test {
 

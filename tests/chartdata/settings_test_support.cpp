@@ -1,10 +1,10 @@
-#include "settings_test_support.h"
+#include "tests/chartdata/settings_test_support.h"
 
-#include "clock.h"
-#include "drives.h"
-#include "number_text.h"
-#include "settings_commands.h"
-#include "tables.h"
+#include "chartdata/settings_commands.h"
+#include "platform/clock.h"
+#include "platform/drives.h"
+#include "platform/number_text.h"
+#include "tables/tables.h"
 
 namespace kelmora::test {
 

@@ -6,12 +6,12 @@
 #include <QDateTime>
 #include <memory>
 
-#include "main_window.h"
-#include "orb_window.h"
-#include "scripted_responder.h"
-#include "stepper_window.h"
-#include "symbol_font_window.h"
-#include "temp_drives.h"
+#include "chartdata/orb_window.h"
+#include "chartdata/stepper_window.h"
+#include "chartdata/symbol_font_window.h"
+#include "chartwindow/main_window.h"
+#include "platform/scripted_responder.h"
+#include "tests/support/temp_drives.h"
 
 namespace kelmora::test {
 

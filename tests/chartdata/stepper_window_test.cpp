@@ -3,12 +3,12 @@
 // a step.
 #include <gtest/gtest.h>
 
-#include "button.h"
-#include "label.h"
-#include "main_window_texts.h"
-#include "settings_test_support.h"
-#include "status_display.h"
-#include "tick_test_support.h"
+#include "chartwindow/main_window_texts.h"
+#include "chartwindow/status_display.h"
+#include "platform/button.h"
+#include "platform/label.h"
+#include "tests/chartdata/settings_test_support.h"
+#include "tests/chartwindow/tick_test_support.h"
 
 namespace kelmora {
 namespace {

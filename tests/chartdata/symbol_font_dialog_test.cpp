@@ -5,10 +5,10 @@
 
 #include <QImage>
 
-#include "button.h"
-#include "combo_box.h"
-#include "label.h"
-#include "settings_test_support.h"
+#include "platform/button.h"
+#include "platform/combo_box.h"
+#include "platform/label.h"
+#include "tests/chartdata/settings_test_support.h"
 
 namespace kelmora {
 namespace {

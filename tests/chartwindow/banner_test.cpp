@@ -1,14 +1,14 @@
 // The banner lines of "Kelmora.txt" in the current folder.
 
-#include "banner.h"
+#include "chartwindow/banner.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <QFile>
 
-#include "temp_drives.h"
-#include "windows1250.h"
+#include "platform/windows1250.h"
+#include "tests/support/temp_drives.h"
 
 namespace kelmora {
 namespace {

@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "drawing_test_support.h"
-#include "tables.h"
-#include "wheel_geometry.h"
+#include "chartwindow/wheel_geometry.h"
+#include "tables/tables.h"
+#include "tests/chartwindow/drawing_test_support.h"
 
 namespace kelmora {
 namespace {

@@ -1,10 +1,10 @@
 // Splitting the date and time texts into numbers.
 
-#include "clock_text.h"
+#include "chartwindow/clock_text.h"
 
 #include <gtest/gtest.h>
 
-#include "number_text.h"
+#include "platform/number_text.h"
 
 namespace kelmora {
 namespace {

@@ -1,11 +1,11 @@
-#include "drawing_test_support.h"
+#include "tests/chartwindow/drawing_test_support.h"
 
 #include <cmath>
 
-#include "chart_drawing.h"
-#include "numeric.h"
-#include "ruler_state.h"
-#include "wheel_geometry.h"
+#include "chartwindow/chart_drawing.h"
+#include "chartwindow/ruler_state.h"
+#include "chartwindow/wheel_geometry.h"
+#include "engine/numeric.h"
 
 namespace kelmora::test {
 

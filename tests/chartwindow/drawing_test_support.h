@@ -6,8 +6,8 @@
 #include <QString>
 #include <vector>
 
-#include "program_state.h"
-#include "recording_canvas.h"
+#include "chartwindow/program_state.h"
+#include "platform/recording_canvas.h"
 
 namespace kelmora::test {
 

@@ -1,11 +1,11 @@
 // The font-folder probe over drives C to H and the choice of the symbol font.
 
-#include "font_probe.h"
+#include "chartwindow/font_probe.h"
 
 #include <gtest/gtest.h>
 
-#include "file_listing.h"
-#include "temp_drives.h"
+#include "platform/file_listing.h"
+#include "tests/support/temp_drives.h"
 
 namespace kelmora {
 namespace {

@@ -1,14 +1,14 @@
 // Spreading of the planet glyphs: the listed cases of close and equal
 // longitudes, the closing pair across 0 Aries, and an end on every input.
 
-#include "glyph_spreading.h"
+#include "chartwindow/glyph_spreading.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
 
-#include "text_tables.h"
+#include "chartwindow/text_tables.h"
 
 namespace kelmora {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "drawing_test_support.h"
-#include "wheel_geometry.h"
+#include "chartwindow/wheel_geometry.h"
+#include "tests/chartwindow/drawing_test_support.h"
 
 namespace kelmora {
 namespace {

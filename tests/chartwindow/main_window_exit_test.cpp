@@ -7,11 +7,11 @@
 #include <QTimer>
 #include <memory>
 
-#include "application.h"
-#include "main_window.h"
-#include "scripted_responder.h"
-#include "tables.h"
-#include "temp_drives.h"
+#include "chartwindow/main_window.h"
+#include "platform/application.h"
+#include "platform/scripted_responder.h"
+#include "tables/tables.h"
+#include "tests/support/temp_drives.h"
 
 namespace kelmora {
 namespace {

@@ -2,7 +2,7 @@
 // start-up, the chart refresh in its forms, painting and resizing, the side
 // memo, the close query and the menus.
 
-#include "main_window.h"
+#include "chartwindow/main_window.h"
 
 #include <gtest/gtest.h>
 
@@ -13,21 +13,21 @@
 #include <algorithm>
 #include <memory>
 
-#include "chart_drawing.h"
-#include "clock.h"
-#include "day_numbers.h"
-#include "drives.h"
-#include "font_probe.h"
-#include "main_window_texts.h"
-#include "recompute.h"
-#include "recording_canvas.h"
-#include "ruler_state.h"
-#include "scripted_responder.h"
-#include "status_display.h"
-#include "tables.h"
-#include "temp_drives.h"
-#include "text_tables.h"
-#include "windows1250.h"
+#include "chartwindow/chart_drawing.h"
+#include "chartwindow/font_probe.h"
+#include "chartwindow/main_window_texts.h"
+#include "chartwindow/ruler_state.h"
+#include "chartwindow/status_display.h"
+#include "chartwindow/text_tables.h"
+#include "engine/day_numbers.h"
+#include "engine/recompute.h"
+#include "platform/clock.h"
+#include "platform/drives.h"
+#include "platform/recording_canvas.h"
+#include "platform/scripted_responder.h"
+#include "platform/windows1250.h"
+#include "tables/tables.h"
+#include "tests/support/temp_drives.h"
 
 namespace kelmora {
 namespace {

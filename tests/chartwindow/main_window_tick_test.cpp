@@ -9,15 +9,15 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "clock.h"
-#include "drives.h"
-#include "main_window.h"
-#include "marquee.h"
-#include "printer.h"
-#include "scripted_responder.h"
-#include "status_display.h"
-#include "tables.h"
-#include "temp_drives.h"
+#include "chartwindow/main_window.h"
+#include "chartwindow/marquee.h"
+#include "chartwindow/status_display.h"
+#include "platform/clock.h"
+#include "platform/drives.h"
+#include "platform/printer.h"
+#include "platform/scripted_responder.h"
+#include "tables/tables.h"
+#include "tests/support/temp_drives.h"
 
 namespace kelmora {
 namespace {

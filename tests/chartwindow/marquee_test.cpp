@@ -1,11 +1,11 @@
 // The scrolling caption, ruler text, status panels and media caption.
 
-#include "marquee.h"
+#include "chartwindow/marquee.h"
 
 #include <gtest/gtest.h>
 
-#include "status_display.h"
-#include "tick_test_support.h"
+#include "chartwindow/status_display.h"
+#include "tests/chartwindow/tick_test_support.h"
 
 namespace kelmora {
 namespace {

@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "chart_drawing.h"
-#include "drawing_test_support.h"
-#include "wheel_geometry.h"
+#include "chartwindow/chart_drawing.h"
+#include "chartwindow/wheel_geometry.h"
+#include "tests/chartwindow/drawing_test_support.h"
 
 namespace kelmora {
 namespace {

@@ -1,17 +1,17 @@
 // The position panel's texts and faces, the aspect points, and the text
 // tables the drawing reads.
 
-#include "position_panel.h"
+#include "chartwindow/position_panel.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
-#include "chart_drawing.h"
-#include "drawing_test_support.h"
-#include "form.h"
-#include "recording_canvas.h"
+#include "chartwindow/chart_drawing.h"
+#include "platform/form.h"
+#include "platform/recording_canvas.h"
+#include "tests/chartwindow/drawing_test_support.h"
 
 namespace kelmora {
 namespace {

@@ -1,7 +1,7 @@
 // Printing the chart: the heading, the page layout on a recorded page, the
 // cancelled and the failing print, a real PDF, and the printer set-up.
 
-#include "print_chart.h"
+#include "chartwindow/print_chart.h"
 
 #include <gtest/gtest.h>
 
@@ -13,16 +13,16 @@
 #include <QTemporaryDir>
 #include <stdexcept>
 
-#include "drawing_test_support.h"
-#include "font_registry.h"
-#include "guard.h"
-#include "main_window_texts.h"
-#include "numeric.h"
-#include "printer.h"
-#include "recording_canvas.h"
-#include "scripted_responder.h"
-#include "status_display.h"
-#include "tick_test_support.h"
+#include "chartwindow/main_window_texts.h"
+#include "chartwindow/status_display.h"
+#include "engine/numeric.h"
+#include "platform/font_registry.h"
+#include "platform/guard.h"
+#include "platform/printer.h"
+#include "platform/recording_canvas.h"
+#include "platform/scripted_responder.h"
+#include "tests/chartwindow/drawing_test_support.h"
+#include "tests/chartwindow/tick_test_support.h"
 
 namespace kelmora {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "drawing_test_support.h"
-#include "wheel_geometry.h"
+#include "chartwindow/wheel_geometry.h"
+#include "tests/chartwindow/drawing_test_support.h"
 
 namespace kelmora {
 namespace {

@@ -9,12 +9,12 @@
 #include <QImage>
 #include <cmath>
 
-#include "chart_drawing.h"
-#include "drawing_test_support.h"
-#include "font_registry.h"
-#include "image_canvas.h"
-#include "recompute.h"
-#include "tables.h"
+#include "chartwindow/chart_drawing.h"
+#include "engine/recompute.h"
+#include "platform/font_registry.h"
+#include "platform/image_canvas.h"
+#include "tables/tables.h"
+#include "tests/chartwindow/drawing_test_support.h"
 
 namespace kelmora {
 namespace {

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "recompute.h"
-#include "ruler_state.h"
-#include "tables.h"
+#include "chartwindow/ruler_state.h"
+#include "engine/recompute.h"
+#include "tables/tables.h"
 
 namespace kelmora {
 namespace {

@@ -1,11 +1,11 @@
 // The chart's texts in the status bar.
 
-#include "status_display.h"
+#include "chartwindow/status_display.h"
 
 #include <gtest/gtest.h>
 
-#include "form.h"
-#include "status_bar.h"
+#include "platform/form.h"
+#include "platform/status_bar.h"
 
 namespace kelmora {
 namespace {

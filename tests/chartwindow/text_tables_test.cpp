@@ -1,6 +1,6 @@
 // The main window's text tables, every entry.
 
-#include "text_tables.h"
+#include "chartwindow/text_tables.h"
 
 #include <gtest/gtest.h>
 

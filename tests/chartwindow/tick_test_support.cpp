@@ -1,8 +1,8 @@
-#include "tick_test_support.h"
+#include "tests/chartwindow/tick_test_support.h"
 
-#include "chart_refresh.h"
-#include "main_window_texts.h"
-#include "status_display.h"
+#include "chartwindow/chart_refresh.h"
+#include "chartwindow/main_window_texts.h"
+#include "chartwindow/status_display.h"
 
 namespace kelmora::test {
 

@@ -11,9 +11,9 @@
 #include <functional>
 #include <vector>
 
-#include "chart_window_port.h"
-#include "program_state.h"
-#include "timer_tick.h"
+#include "chartwindow/chart_window_port.h"
+#include "chartwindow/program_state.h"
+#include "chartwindow/timer_tick.h"
 
 namespace kelmora::test {
 

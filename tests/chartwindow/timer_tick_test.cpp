@@ -5,13 +5,13 @@
 
 #include <stdexcept>
 
-#include "clock.h"
-#include "day_numbers.h"
-#include "scripted_responder.h"
-#include "status_display.h"
-#include "tick_test_support.h"
-#include "timer.h"
-#include "view_commands.h"
+#include "chartwindow/status_display.h"
+#include "chartwindow/view_commands.h"
+#include "engine/day_numbers.h"
+#include "platform/clock.h"
+#include "platform/scripted_responder.h"
+#include "platform/timer.h"
+#include "tests/chartwindow/tick_test_support.h"
 
 namespace kelmora {
 namespace {

@@ -1,15 +1,15 @@
 // The clock button and the four view commands.
 
-#include "view_commands.h"
+#include "chartwindow/view_commands.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "clock.h"
-#include "day_numbers.h"
-#include "status_display.h"
-#include "tick_test_support.h"
+#include "chartwindow/status_display.h"
+#include "engine/day_numbers.h"
+#include "platform/clock.h"
+#include "tests/chartwindow/tick_test_support.h"
 
 namespace kelmora {
 namespace {

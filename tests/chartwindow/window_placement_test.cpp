@@ -1,6 +1,6 @@
 // Placement of dialogs and tool windows against the main window's outer
 // bounds, as tables of cases.
-#include "window_placement.h"
+#include "chartwindow/window_placement.h"
 
 #include <gtest/gtest.h>
 

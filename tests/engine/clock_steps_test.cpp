@@ -1,9 +1,9 @@
-#include "clock_steps.h"
+#include "engine/clock_steps.h"
 
 #include <gtest/gtest.h>
 
-#include "calendar.h"
-#include "day_numbers.h"
+#include "engine/day_numbers.h"
+#include "tables/calendar.h"
 
 namespace kelmora {
 namespace {

@@ -1,12 +1,12 @@
 // The one crossing search: the day test on small synthetic days, and the
 // walks over the built-in ephemeris up to both ends of the table.
-#include "crossing_search.h"
+#include "engine/crossing_search.h"
 
 #include <gtest/gtest.h>
 
-#include "day_numbers.h"
-#include "solar_return.h"
-#include "tables.h"
+#include "engine/day_numbers.h"
+#include "engine/solar_return.h"
+#include "tables/tables.h"
 
 namespace kelmora {
 namespace {

@@ -1,8 +1,8 @@
-#include "day_numbers.h"
+#include "engine/day_numbers.h"
 
 #include <gtest/gtest.h>
 
-#include "calendar.h"
+#include "tables/calendar.h"
 
 namespace kelmora {
 namespace {

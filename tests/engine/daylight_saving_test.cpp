@@ -1,8 +1,8 @@
-#include "daylight_saving.h"
+#include "engine/daylight_saving.h"
 
 #include <gtest/gtest.h>
 
-#include "calendar.h"
+#include "tables/calendar.h"
 
 namespace kelmora {
 namespace {

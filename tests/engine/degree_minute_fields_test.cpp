@@ -1,12 +1,12 @@
 // The two fields of a coordinate and the zone time of a typed birth time.
 
-#include "degree_minute_fields.h"
+#include "engine/degree_minute_fields.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 
-#include "time_standard.h"
+#include "engine/time_standard.h"
 
 namespace kelmora {
 namespace {

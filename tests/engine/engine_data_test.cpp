@@ -5,14 +5,14 @@
 
 #include <cmath>
 
-#include "calendar.h"
-#include "day_numbers.h"
-#include "house_cusps.h"
-#include "planet_positions.h"
-#include "recompute.h"
-#include "separations.h"
-#include "sidereal_time.h"
-#include "tables.h"
+#include "engine/day_numbers.h"
+#include "engine/house_cusps.h"
+#include "engine/planet_positions.h"
+#include "engine/recompute.h"
+#include "engine/separations.h"
+#include "engine/sidereal_time.h"
+#include "tables/calendar.h"
+#include "tables/tables.h"
 
 namespace kelmora {
 namespace {

@@ -7,11 +7,11 @@
 #include <climits>
 #include <cmath>
 
-#include "day_numbers.h"
-#include "planet_positions.h"
-#include "recompute.h"
-#include "sidereal_time.h"
-#include "tables.h"
+#include "engine/day_numbers.h"
+#include "engine/planet_positions.h"
+#include "engine/recompute.h"
+#include "engine/sidereal_time.h"
+#include "tables/tables.h"
 
 namespace kelmora {
 namespace {

@@ -1,11 +1,11 @@
-#include "house_cusps.h"
+#include "engine/house_cusps.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <tuple>
 
-#include "tables.h"
+#include "tables/tables.h"
 
 namespace kelmora {
 namespace {

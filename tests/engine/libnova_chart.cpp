@@ -1,4 +1,4 @@
-#include "libnova_chart.h"
+#include "tests/engine/libnova_chart.h"
 
 #include <libnova/jupiter.h>
 #include <libnova/lunar.h>

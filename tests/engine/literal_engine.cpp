@@ -1,9 +1,9 @@
-#include "literal_engine.h"
+#include "tests/engine/literal_engine.h"
 
 #include <cmath>
 #include <cstring>
 
-#include "tables.h"
+#include "tables/tables.h"
 
 namespace kelmora::literal {
 

@@ -4,8 +4,8 @@
 // obviously right, kept as the reference the engine's own routines must match
 // to the bit.
 
-#include "chart_state.h"
-#include "recompute.h"
+#include "engine/chart_state.h"
+#include "engine/recompute.h"
 
 namespace kelmora::literal {
 

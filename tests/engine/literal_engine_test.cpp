@@ -3,7 +3,7 @@
 // charts (dates outside the ephemeris, unknown places, raised orbs), main
 // and mundane, and over random matrices that no chart produces.
 
-#include "literal_engine.h"
+#include "tests/engine/literal_engine.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +13,9 @@
 #include <random>
 #include <string>
 
-#include "angular_relations.h"
-#include "place.h"
-#include "tables.h"
+#include "engine/aspects.h"
+#include "engine/place.h"
+#include "tables/tables.h"
 
 namespace kelmora {
 namespace {

@@ -1,8 +1,8 @@
-#include "place.h"
+#include "engine/place.h"
 
 #include <gtest/gtest.h>
 
-#include "tables.h"
+#include "tables/tables.h"
 
 namespace kelmora {
 namespace {

@@ -1,4 +1,4 @@
-#include "planet_houses.h"
+#include "engine/planet_houses.h"
 
 #include <gtest/gtest.h>
 

@@ -2,16 +2,16 @@
 // against libnova's theories, the two variants, the shown copies, and charts
 // at the ends of the ephemeris and outside the house tables' latitudes.
 
-#include "recompute.h"
+#include "engine/recompute.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <type_traits>
 
-#include "ephemeris.h"
-#include "libnova_chart.h"
-#include "tables.h"
+#include "tables/tables.h"
+#include "tests/engine/libnova_chart.h"
+#include "tools/tablegen/ephemeris.h"
 
 namespace kelmora {
 namespace {

@@ -1,4 +1,4 @@
-#include "separations.h"
+#include "engine/separations.h"
 
 #include <gtest/gtest.h>
 

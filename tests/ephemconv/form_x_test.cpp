@@ -1,4 +1,4 @@
-#include "form_x.h"
+#include "tools/ephemconv/form_x.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@
 #include <memory>
 #include <vector>
 
-#include "temp_drives.h"
-#include "responder.h"
-#include "scripted_responder.h"
-#include "windows1250.h"
+#include "platform/responder.h"
+#include "platform/scripted_responder.h"
+#include "platform/windows1250.h"
+#include "tests/support/temp_drives.h"
 
 namespace kelmora::ephemconv {
 namespace {

@@ -6,9 +6,9 @@
 #include <QSet>
 #include <QTemporaryDir>
 
-#include "font_registry.h"
-#include "image_canvas.h"
-#include "recording_canvas.h"
+#include "platform/font_registry.h"
+#include "platform/image_canvas.h"
+#include "platform/recording_canvas.h"
 
 namespace kelmora::platform {
 namespace {

@@ -10,17 +10,17 @@
 #include <QTest>
 #include <memory>
 
-#include "button.h"
-#include "combo_box.h"
-#include "form.h"
-#include "label.h"
-#include "list_box.h"
-#include "main_menu.h"
-#include "memo.h"
-#include "panel.h"
-#include "radio_group.h"
-#include "spin_edit.h"
-#include "tab_order.h"
+#include "platform/button.h"
+#include "platform/combo_box.h"
+#include "platform/form.h"
+#include "platform/label.h"
+#include "platform/list_box.h"
+#include "platform/main_menu.h"
+#include "platform/memo.h"
+#include "platform/panel.h"
+#include "platform/radio_group.h"
+#include "platform/spin_edit.h"
+#include "platform/tab_order.h"
 
 namespace kelmora::platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "drives.h"
+#include "platform/drives.h"
 
 #include <dirent.h>
 #include <gtest/gtest.h>
@@ -6,9 +6,9 @@
 #include <QDir>
 #include <QStringList>
 
-#include "file_listing.h"
-#include "temp_drives.h"
-#include "wildcard.h"
+#include "platform/file_listing.h"
+#include "platform/wildcard.h"
+#include "tests/support/temp_drives.h"
 
 namespace kelmora::platform {
 namespace {

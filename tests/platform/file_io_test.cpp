@@ -10,10 +10,10 @@
 #include <cstdint>
 #include <functional>
 
-#include "io_error.h"
-#include "record_file.h"
-#include "temp_drives.h"
-#include "text_file.h"
+#include "platform/io_error.h"
+#include "platform/record_file.h"
+#include "platform/text_file.h"
+#include "tests/support/temp_drives.h"
 
 namespace kelmora::platform {
 namespace {

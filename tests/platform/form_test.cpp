@@ -1,4 +1,4 @@
-#include "form.h"
+#include "platform/form.h"
 
 #include <gtest/gtest.h>
 
@@ -11,14 +11,14 @@
 #include <memory>
 #include <stdexcept>
 
-#include "application.h"
-#include "button.h"
-#include "dialogs.h"
-#include "edit.h"
-#include "memo.h"
-#include "screen.h"
-#include "scripted_responder.h"
-#include "timer.h"
+#include "platform/application.h"
+#include "platform/button.h"
+#include "platform/dialogs.h"
+#include "platform/edit.h"
+#include "platform/memo.h"
+#include "platform/screen.h"
+#include "platform/scripted_responder.h"
+#include "platform/timer.h"
 
 namespace kelmora::platform {
 namespace {

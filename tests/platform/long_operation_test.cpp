@@ -1,6 +1,6 @@
 // The progress window of a long operation: shown only after its delay,
 // cancelled by "Mégsem", by its close box or by the responder.
-#include "long_operation.h"
+#include "platform/long_operation.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "button.h"
-#include "form.h"
-#include "scripted_responder.h"
-#include "timer.h"
+#include "platform/button.h"
+#include "platform/form.h"
+#include "platform/scripted_responder.h"
+#include "platform/timer.h"
 
 namespace kelmora::platform {
 namespace {

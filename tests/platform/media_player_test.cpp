@@ -1,4 +1,4 @@
-#include "media_player.h"
+#include "platform/media_player.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <QtEndian>
 #include <cmath>
 
-#include "temp_drives.h"
-#include "media_player_buttons.h"
+#include "platform/media_player_buttons.h"
+#include "tests/support/temp_drives.h"
 
 namespace kelmora::platform {
 namespace {

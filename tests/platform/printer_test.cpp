@@ -1,4 +1,4 @@
-#include "printer.h"
+#include "platform/printer.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +17,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "qt_responder.h"
-#include "scripted_responder.h"
+#include "platform/qt_responder.h"
+#include "platform/scripted_responder.h"
 
 namespace kelmora::platform {
 namespace {

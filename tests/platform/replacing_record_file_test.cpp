@@ -1,6 +1,6 @@
 // The record file that replaces its target whole or not at all.
 
-#include "replacing_record_file.h"
+#include "platform/replacing_record_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -12,8 +12,8 @@
 #include <csignal>
 #include <functional>
 
-#include "io_error.h"
-#include "temp_drives.h"
+#include "platform/io_error.h"
+#include "tests/support/temp_drives.h"
 
 namespace kelmora::platform {
 namespace {

@@ -7,7 +7,7 @@
 
 #include <cstring>
 
-#include "chart_state.h"
+#include "engine/chart_state.h"
 
 namespace kelmora::test {
 

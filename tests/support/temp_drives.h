@@ -9,7 +9,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
-#include "drives.h"
+#include "platform/drives.h"
 
 namespace kelmora::platform {
 

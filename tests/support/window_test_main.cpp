@@ -3,8 +3,8 @@
 // the built-in tables filled first, as the program itself does.
 #include <gtest/gtest.h>
 
-#include "application.h"
-#include "tables.h"
+#include "platform/application.h"
+#include "tables/tables.h"
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tables.h"
+#include "tables/tables.h"
 
 namespace kelmora {
 namespace {

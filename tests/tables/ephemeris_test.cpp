@@ -1,4 +1,4 @@
-#include "ephemeris.h"
+#include "tools/tablegen/ephemeris.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <tuple>
 #include <vector>
 
-#include "calendar.h"
-#include "tables.h"
+#include "tables/calendar.h"
+#include "tables/tables.h"
 
 extern "C" const unsigned char kelmora_ephemerisTable_end[];
 

@@ -1,4 +1,4 @@
-#include "house_tables.h"
+#include "tools/tablegen/house_tables.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "tables.h"
+#include "tables/tables.h"
 
 extern "C" {
 extern const char kelmora_midheavenTable_end[];

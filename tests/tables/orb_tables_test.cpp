@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "tables.h"
+#include "tables/tables.h"
 
 namespace kelmora {
 namespace {

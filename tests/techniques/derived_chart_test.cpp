@@ -5,16 +5,16 @@
 #include <cstring>
 #include <memory>
 
-#include "chart_compare.h"
-#include "day_numbers.h"
-#include "derived_chart_cast.h"
-#include "derived_chart_commands.h"
-#include "form.h"
-#include "scripted_responder.h"
-#include "status_display.h"
-#include "tick_test_support.h"
-#include "transit_dialog.h"
-#include "view_commands.h"
+#include "chartwindow/status_display.h"
+#include "chartwindow/view_commands.h"
+#include "engine/day_numbers.h"
+#include "platform/form.h"
+#include "platform/scripted_responder.h"
+#include "techniques/derived_chart_cast.h"
+#include "techniques/derived_chart_commands.h"
+#include "techniques/transit_dialog.h"
+#include "tests/chartwindow/tick_test_support.h"
+#include "tests/support/chart_compare.h"
 
 namespace kelmora {
 namespace {

@@ -1,16 +1,16 @@
 // The direction machinery against worked values. Where a worked value rests
 // on a table element, the element is the one our built tables hold (for
 // example 940 at longitudeToRaTable[103]).
-#include "direction_columns.h"
+#include "techniques/direction_columns.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "crossing_search.h"
-#include "solar_return.h"
-#include "tables.h"
+#include "engine/crossing_search.h"
+#include "engine/solar_return.h"
+#include "tables/tables.h"
 
 namespace kelmora {
 namespace {

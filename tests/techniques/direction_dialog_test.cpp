@@ -6,22 +6,22 @@
 #include <QLineEdit>
 #include <cstring>
 
-#include "button.h"
-#include "chart_compare.h"
-#include "chart_window_port.h"
-#include "date_spins.h"
-#include "direction_commands.h"
-#include "direction_date_dialog.h"
-#include "direction_search.h"
-#include "form.h"
-#include "label.h"
-#include "program_state.h"
-#include "recompute.h"
-#include "recording_canvas.h"
-#include "responder.h"
-#include "scripted_responder.h"
-#include "spin_edit.h"
-#include "technique_state.h"
+#include "chartwindow/chart_window_port.h"
+#include "chartwindow/program_state.h"
+#include "engine/recompute.h"
+#include "platform/button.h"
+#include "platform/form.h"
+#include "platform/label.h"
+#include "platform/recording_canvas.h"
+#include "platform/responder.h"
+#include "platform/scripted_responder.h"
+#include "platform/spin_edit.h"
+#include "techniques/date_spins.h"
+#include "techniques/direction_commands.h"
+#include "techniques/direction_date_dialog.h"
+#include "techniques/direction_search.h"
+#include "techniques/technique_state.h"
+#include "tests/support/chart_compare.h"
 
 namespace kelmora {
 namespace {

@@ -1,12 +1,12 @@
 // The personar and return searches without a window: the worked passages,
 // the end bound and the cap, the start day, the list lines.
-#include "hit_search.h"
+#include "techniques/hit_search.h"
 
 #include <gtest/gtest.h>
 
-#include "crossing_search.h"
-#include "day_numbers.h"
-#include "tables.h"
+#include "engine/crossing_search.h"
+#include "engine/day_numbers.h"
+#include "tables/tables.h"
 
 namespace kelmora {
 namespace {

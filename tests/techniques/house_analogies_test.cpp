@@ -1,5 +1,5 @@
 // The house-analogy comparison over small hand-built charts.
-#include "house_analogies.h"
+#include "techniques/house_analogies.h"
 
 #include <gtest/gtest.h>
 

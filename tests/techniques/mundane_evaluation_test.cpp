@@ -1,7 +1,7 @@
 // The mundane-house evaluation on the second chart: the moment, the place,
 // the date's normalisation, the UT day, repeatability, and a chart on screen
 // that no evaluation writes.
-#include "mundane_evaluation.h"
+#include "techniques/mundane_evaluation.h"
 
 #include <gtest/gtest.h>
 
@@ -9,16 +9,16 @@
 #include <cstring>
 #include <vector>
 
-#include "chart_compare.h"
-#include "chart_drawing.h"
-#include "day_numbers.h"
-#include "daylight_saving.h"
-#include "numeric.h"
-#include "program_state.h"
-#include "recompute.h"
-#include "recording_canvas.h"
-#include "ruler_state.h"
-#include "tables.h"
+#include "chartwindow/chart_drawing.h"
+#include "chartwindow/program_state.h"
+#include "chartwindow/ruler_state.h"
+#include "engine/day_numbers.h"
+#include "engine/daylight_saving.h"
+#include "engine/numeric.h"
+#include "engine/recompute.h"
+#include "platform/recording_canvas.h"
+#include "tables/tables.h"
+#include "tests/support/chart_compare.h"
 
 namespace kelmora {
 namespace {

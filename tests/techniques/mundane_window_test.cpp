@@ -1,23 +1,23 @@
 // TForm8, the mundane-house rectification window: its layout and texts, the
 // opener, the display, the house buttons, "Vissza", "Bezár", the close box
 // and the timer's live comparison.
-#include "mundane_window.h"
+#include "techniques/mundane_window.h"
 
 #include <gtest/gtest.h>
 
 #include <QWidget>
 
-#include "clock.h"
-#include "main_window.h"
-#include "mundane_commands.h"
-#include "mundane_evaluation.h"
-#include "mundane_window_texts.h"
-#include "screen.h"
-#include "scripted_responder.h"
-#include "status_display.h"
-#include "tables.h"
-#include "text_tables.h"
-#include "tick_test_support.h"
+#include "chartwindow/main_window.h"
+#include "chartwindow/status_display.h"
+#include "chartwindow/text_tables.h"
+#include "platform/clock.h"
+#include "platform/screen.h"
+#include "platform/scripted_responder.h"
+#include "tables/tables.h"
+#include "techniques/mundane_commands.h"
+#include "techniques/mundane_evaluation.h"
+#include "techniques/mundane_window_texts.h"
+#include "tests/chartwindow/tick_test_support.h"
 
 namespace kelmora {
 namespace {

@@ -1,22 +1,22 @@
 // The primary-direction list: on synthetic aspect points placed where a
 // directed angle stands on a chosen day, and on real charts cast at Budapest.
-#include "primary_direction_list.h"
+#include "techniques/primary_direction_list.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "chart_refresh.h"
-#include "day_numbers.h"
-#include "position_panel.h"
-#include "tables.h"
+#include "chartwindow/chart_refresh.h"
+#include "chartwindow/position_panel.h"
+#include "engine/day_numbers.h"
+#include "tables/tables.h"
 
 // Readable failures.
 inline void PrintTo(const QString& text, std::ostream* os) {
   *os << '"' << text.toStdString() << '"';
 }
 
-#include "chart_compare.h"
+#include "tests/support/chart_compare.h"
 
 namespace kelmora {
 namespace {

@@ -1,6 +1,6 @@
 // The primary-direction window: its design, the menu command that opens it,
 // its buttons and the timer's rebuild of the live list.
-#include "primary_direction_window.h"
+#include "techniques/primary_direction_window.h"
 
 #include <gtest/gtest.h>
 
@@ -9,16 +9,16 @@
 #include <QLocale>
 #include <memory>
 
-#include "clock.h"
-#include "main_window.h"
-#include "position_panel.h"
-#include "primary_direction_commands.h"
-#include "primary_direction_list.h"
-#include "responder.h"
-#include "scripted_responder.h"
-#include "temp_drives.h"
-#include "tick_test_support.h"
-#include "window_placement.h"
+#include "chartwindow/main_window.h"
+#include "chartwindow/position_panel.h"
+#include "chartwindow/window_placement.h"
+#include "platform/clock.h"
+#include "platform/responder.h"
+#include "platform/scripted_responder.h"
+#include "techniques/primary_direction_commands.h"
+#include "techniques/primary_direction_list.h"
+#include "tests/chartwindow/tick_test_support.h"
+#include "tests/support/temp_drives.h"
 
 namespace kelmora {
 namespace {

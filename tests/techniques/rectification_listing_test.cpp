@@ -1,7 +1,7 @@
 // The rectification listing: its helpers against worked values, the
 // candidate times cast back through the engine, and whole listings of charts
 // cast at real places.
-#include "rectification_listing.h"
+#include "techniques/rectification_listing.h"
 
 #include <gtest/gtest.h>
 
@@ -10,18 +10,18 @@
 #include <cstring>
 #include <random>
 
-#include "chart_refresh.h"
-#include "day_numbers.h"
-#include "position_panel.h"
-#include "sidereal_time.h"
-#include "tables.h"
+#include "chartwindow/chart_refresh.h"
+#include "chartwindow/position_panel.h"
+#include "engine/day_numbers.h"
+#include "engine/sidereal_time.h"
+#include "tables/tables.h"
 
 // Readable failures.
 inline void PrintTo(const QString& text, std::ostream* os) {
   *os << '"' << text.toStdString() << '"';
 }
 
-#include "chart_compare.h"
+#include "tests/support/chart_compare.h"
 
 namespace kelmora {
 namespace {

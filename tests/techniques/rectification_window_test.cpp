@@ -1,7 +1,7 @@
 // The rectification window: its design, the spin's orb, its buttons, the
 // "Pontosítás" opener, the timer's rebuild, and the life-events dialog it
 // opens beside itself.
-#include "rectification_window.h"
+#include "techniques/rectification_window.h"
 
 #include <gtest/gtest.h>
 
@@ -9,18 +9,18 @@
 #include <memory>
 #include <vector>
 
-#include "life_events_dialog.h"
-#include "main_window.h"
-#include "position_panel.h"
-#include "primary_direction_window.h"
-#include "rectification_commands.h"
-#include "rectification_listing.h"
-#include "responder.h"
-#include "scripted_responder.h"
-#include "stepper_window.h"
-#include "temp_drives.h"
-#include "tick_test_support.h"
-#include "window_placement.h"
+#include "chartdata/life_events_dialog.h"
+#include "chartdata/stepper_window.h"
+#include "chartwindow/main_window.h"
+#include "chartwindow/position_panel.h"
+#include "chartwindow/window_placement.h"
+#include "platform/responder.h"
+#include "platform/scripted_responder.h"
+#include "techniques/primary_direction_window.h"
+#include "techniques/rectification_commands.h"
+#include "techniques/rectification_listing.h"
+#include "tests/chartwindow/tick_test_support.h"
+#include "tests/support/temp_drives.h"
 
 namespace kelmora {
 namespace {

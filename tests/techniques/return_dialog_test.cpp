@@ -1,16 +1,16 @@
 // The return dialog: its list from the date spins, the place look-up into
 // the dialog's own values, the row choice and the buttons.
-#include "return_dialog.h"
+#include "techniques/return_dialog.h"
 
 #include <gtest/gtest.h>
 
-#include "button.h"
-#include "combo_box.h"
-#include "list_box.h"
-#include "program_state.h"
-#include "recompute.h"
-#include "spin_edit.h"
-#include "technique_state.h"
+#include "chartwindow/program_state.h"
+#include "engine/recompute.h"
+#include "platform/button.h"
+#include "platform/combo_box.h"
+#include "platform/list_box.h"
+#include "platform/spin_edit.h"
+#include "techniques/technique_state.h"
 
 namespace kelmora {
 namespace {

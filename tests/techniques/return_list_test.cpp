@@ -1,14 +1,14 @@
 // The return list: consecutive returns of the Sun or the Moon, their line
 // texts and the list's ends.
-#include "return_list.h"
+#include "techniques/return_list.h"
 
 #include <gtest/gtest.h>
 
-#include "chart_state.h"
-#include "crossing_search.h"
-#include "day_numbers.h"
-#include "numeric.h"
-#include "tables.h"
+#include "engine/chart_state.h"
+#include "engine/crossing_search.h"
+#include "engine/day_numbers.h"
+#include "engine/numeric.h"
+#include "tables/tables.h"
 
 namespace kelmora {
 namespace {

@@ -1,5 +1,5 @@
 // A cast on a copy leaves the chart it was copied from as it was.
-#include "scratch_cast.h"
+#include "techniques/scratch_cast.h"
 
 #include <gtest/gtest.h>
 

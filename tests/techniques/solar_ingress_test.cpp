@@ -1,12 +1,12 @@
 // The solar ingress: the age arc, the pair list and the backward walk to the
 // last return of the Sun to its natal longitude.
-#include "solar_ingress.h"
+#include "techniques/solar_ingress.h"
 
 #include <gtest/gtest.h>
 
-#include "day_numbers.h"
-#include "natal_cast.h"
-#include "tables.h"
+#include "engine/day_numbers.h"
+#include "tables/tables.h"
+#include "techniques/natal_cast.h"
 
 namespace kelmora {
 namespace {

@@ -1,11 +1,11 @@
 // The tertiary directing core over given natal points, and the search that
 // casts the natal chart first.
-#include "tertiary_direction.h"
+#include "techniques/tertiary_direction.h"
 
 #include <gtest/gtest.h>
 
-#include "day_numbers.h"
-#include "natal_cast.h"
+#include "engine/day_numbers.h"
+#include "techniques/natal_cast.h"
 
 namespace kelmora {
 namespace {

@@ -1,12 +1,12 @@
 // The verdict-change search with scripted verdicts: the worked examples with
 // their sample counts, the two edges of the range and cancelling.
-#include "verdict_search.h"
+#include "techniques/verdict_search.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "day_numbers.h"
+#include "engine/day_numbers.h"
 
 namespace kelmora {
 namespace {

@@ -1,10 +1,10 @@
-#include "day_line_conversion.h"
+#include "tools/ephemconv/day_line_conversion.h"
 
 #include <cstdlib>
 
-#include "dialogs.h"
-#include "number_text.h"
-#include "sign_glyph_letters.h"
+#include "platform/dialogs.h"
+#include "platform/number_text.h"
+#include "tools/ephemconv/sign_glyph_letters.h"
 
 namespace kelmora::ephemconv {
 

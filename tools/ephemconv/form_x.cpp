@@ -1,13 +1,13 @@
-#include "form_x.h"
+#include "tools/ephemconv/form_x.h"
 
 #include <QString>
 #include <QtEndian>
 #include <cstdint>
 #include <cstdlib>
 
-#include "day_line_conversion.h"
-#include "record_file.h"
-#include "text_file.h"
+#include "platform/record_file.h"
+#include "platform/text_file.h"
+#include "tools/ephemconv/day_line_conversion.h"
 
 namespace kelmora::ephemconv {
 

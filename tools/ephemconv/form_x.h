@@ -6,9 +6,9 @@
 
 #include <QObject>
 
-#include "button.h"
-#include "form.h"
-#include "memo.h"
+#include "platform/button.h"
+#include "platform/form.h"
+#include "platform/memo.h"
 
 namespace kelmora::ephemconv {
 

@@ -4,7 +4,7 @@
 // converter runs as a program of its own, without the main window that fills
 // the chart's copy at start-up, so it keeps this constant one.
 
-#include "indexed_array.h"
+#include "tables/indexed_array.h"
 
 namespace kelmora::ephemconv {
 

@@ -1,4 +1,4 @@
-#include "ephemeris.h"
+#include "tools/tablegen/ephemeris.h"
 
 #include <erfa.h>
 #include <libnova/earth.h>
@@ -16,7 +16,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "calendar.h"
+#include "tables/calendar.h"
 
 namespace kelmora::tablegen {
 namespace {

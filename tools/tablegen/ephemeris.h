@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "table_types.h"
+#include "tables/table_types.h"
 
 namespace kelmora::tablegen {
 

@@ -1,4 +1,4 @@
-#include "house_tables.h"
+#include "tools/tablegen/house_tables.h"
 
 #include <cmath>
 #include <cstring>

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "table_types.h"
+#include "tables/table_types.h"
 
 namespace kelmora::tablegen {
 

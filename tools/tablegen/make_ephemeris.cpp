@@ -18,7 +18,7 @@
 #include <cstring>
 #include <vector>
 
-#include "ephemeris.h"
+#include "tools/tablegen/ephemeris.h"
 
 using namespace kelmora;
 using namespace kelmora::tablegen;

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "house_tables.h"
+#include "tools/tablegen/house_tables.h"
 
 int main(int argc, char** argv) {
   if (argc > 2) {

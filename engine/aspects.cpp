@@ -1,9 +1,9 @@
-#include "angular_relations.h"
+#include "engine/aspects.h"
 
 #include <cmath>
 #include <cstdint>
 
-#include "tables.h"
+#include "tables/tables.h"
 
 namespace kelmora {
 

@@ -1,11 +1,11 @@
-#include "angular_relations.h"
+#include "engine/aspects.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "separations.h"
-#include "tables.h"
+#include "engine/separations.h"
+#include "tables/tables.h"
 
 namespace kelmora {
 namespace {

@@ -2,7 +2,7 @@
 // The aspect matrix of a chart and the steps that rework it: the conjunction
 // groups and the direction marks.
 
-#include "chart_state.h"
+#include "engine/chart_state.h"
 
 namespace kelmora {
 
