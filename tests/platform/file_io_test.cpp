@@ -13,6 +13,7 @@
 #include "platform/io_error.h"
 #include "platform/record_file.h"
 #include "platform/text_file.h"
+#include "tests/platform/run_unprivileged.h"
 #include "tests/support/temp_drives.h"
 
 namespace kelmora::platform {
@@ -190,34 +191,6 @@ TEST_F(FileIoTest, TypedRecordsOfFourByteIntegers) {
   EXPECT_EQ(value, 19000101);
   int64_t wrongSize = 0;
   EXPECT_THROW(file.ReadRecord(wrongSize), std::invalid_argument);
-}
-
-// Runs `check` in a forked child that has dropped root's rights for those of
-// "nobody", after handing it `file` (owner-only rights stay as they are) and
-// the folders down to it; gives the child's exit code (0 when the check
-// passed). Without root the check runs here.
-int RunUnprivileged(const QString& file, const std::function<int()>& check) {
-  if (geteuid() != 0) return check();
-  const passwd* nobody = getpwnam("nobody");
-  const uid_t uid = nobody ? nobody->pw_uid : 65534;
-  const gid_t gid = nobody ? nobody->pw_gid : 65534;
-  const pid_t child = fork();
-  if (child < 0) return 100;
-  if (child == 0) {
-    // Only async-signal-safe work would be strictly correct here; the test
-    // program runs no other thread that could hold a lock.
-    for (QDir dir = QFileInfo(file).dir();
-         dir.path().startsWith(QDir::tempPath() + QLatin1Char('/')); dir.cdUp()) {
-      if (::chmod(QFile::encodeName(dir.path()).constData(), 0755) != 0) _exit(101);
-    }
-    if (::chown(QFile::encodeName(file).constData(), uid, gid) != 0) _exit(102);
-    if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0) _exit(103);
-    if (::setuid(0) == 0) _exit(104);  // the rights must be gone for good
-    _exit(check());
-  }
-  int status = 0;
-  if (::waitpid(child, &status, 0) != child) return 105;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 106;
 }
 
 TEST_F(FileIoTest, ReadWriteOpenOfAReadOnlyFileFails) {

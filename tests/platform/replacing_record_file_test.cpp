@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "platform/io_error.h"
+#include "tests/platform/run_unprivileged.h"
 #include "tests/support/temp_drives.h"
 
 namespace kelmora::platform {
@@ -91,12 +92,21 @@ TEST_F(ReplacingRecordFileTest, CreateFailures) {
 }
 
 TEST_F(ReplacingRecordFileTest, AReadOnlyTargetIsNotReplaced) {
-  if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
-  ReplacingRecordFile file(kSize);
   MakeFile(QStringLiteral("C/locked.kmh"), Record('o'));
   ASSERT_TRUE(QFile::setPermissions(Native(QStringLiteral("C/locked.kmh")), QFile::ReadOwner));
-  EXPECT_EQ(IoError::kAccessDenied,
-            CodeOf([&] { file.Create(QStringLiteral(R"(C:\locked.kmh)")); }));
+  // The folder is writable, so a rename could replace the file: the refusal
+  // must come from the target's own rights.
+  const int result = RunUnprivileged(
+      Native(QStringLiteral("C/locked.kmh")),
+      [] {
+        ReplacingRecordFile file(kSize);
+        return CodeOf([&] { file.Create(QStringLiteral(R"(C:\locked.kmh)")); }) ==
+                       IoError::kAccessDenied
+                   ? 0
+                   : 1;
+      },
+      true);
+  EXPECT_EQ(0, result);
   EXPECT_EQ(Record('o'), ReadNative(QStringLiteral("C/locked.kmh")));
 }
 
