@@ -4,10 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "chartwindow/chart_refresh.h"
-#include "chartwindow/position_panel.h"
 #include "tables/tables.h"
 #include "techniques/primary_direction_list.h"
+#include "tests/support/cast_chart.h"
 
 namespace {
 
@@ -16,14 +15,7 @@ using namespace kelmora;
 ProgramState& BudapestChart() {
   static ProgramState state = [] {
     FillBuiltInTables();
-    ProgramState s;
-    s.chart.chartPlaceName = "Budapest";
-    s.chart.chartTime = {1990, 2, 10, 12, 0, 0};
-    s.chart.radixTime = s.chart.chartTime;
-    RunChartTimeSteps(s.chart, false);
-    RunChartSteps(s, RefreshStart::kHouseCusps, RefreshTexts::kWhole);
-    ComputeAspectPoints(s);
-    return s;
+    return test::CastChartAt("Budapest", {1990, 2, 10, 12, 0, 0});
   }();
   return state;
 }

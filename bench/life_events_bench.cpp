@@ -8,25 +8,12 @@
 #include "engine/crossing_search.h"
 #include "engine/solar_return.h"
 #include "tables/tables.h"
+#include "tests/chartdata/checks_birth.h"
 
 namespace kelmora {
 namespace {
 
-BirthData Birth() {
-  BirthData b;
-  b.year = 1975;
-  b.month = 3;
-  b.day = 7;
-  b.hour = 8;
-  b.minute = 5;
-  b.second = 9;
-  b.zone = 1;
-  b.longitudeDegrees = 19;
-  b.longitudeMinutes = 4;
-  b.latitudeDegrees = 47;
-  b.latitudeMinutes = 30;
-  return b;
-}
+BirthData Birth() { return test::ChecksBirth(); }
 
 void SunHouseOfTwentyEvents(benchmark::State& state) {
   FillBuiltInTables();

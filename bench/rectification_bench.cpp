@@ -4,12 +4,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include "chartwindow/chart_refresh.h"
-#include "chartwindow/position_panel.h"
 #include "engine/day_numbers.h"
 #include "engine/solar_return.h"
 #include "tables/tables.h"
 #include "techniques/rectification_listing.h"
+#include "tests/support/cast_chart.h"
 
 namespace {
 
@@ -18,14 +17,7 @@ using namespace kelmora;
 ProgramState& BudapestChart() {
   static ProgramState state = [] {
     FillBuiltInTables();
-    ProgramState s;
-    s.chart.chartPlaceName = "Budapest";
-    s.chart.chartTime = {1975, 6, 15, 14, 30, 0};
-    s.chart.radixTime = s.chart.chartTime;
-    RunChartTimeSteps(s.chart, false);
-    RunChartSteps(s, RefreshStart::kHouseCusps, RefreshTexts::kWhole);
-    ComputeAspectPoints(s);
-    return s;
+    return test::CastChartAt("Budapest", {1975, 6, 15, 14, 30, 0});
   }();
   return state;
 }

@@ -12,6 +12,7 @@
 #include "engine/day_numbers.h"
 #include "engine/solar_return.h"
 #include "tables/tables.h"
+#include "tests/chartdata/checks_birth.h"
 
 namespace kelmora {
 namespace {
@@ -31,24 +32,7 @@ class LifeEventTest : public testing::Test {
 int32_t Day(int32_t y, int32_t m, int32_t d) { return DayNumberOfDate(y, m, d); }
 
 // The birth of the checks: 1975-03-07 08:05:09 zone time at Budapest.
-BirthData Birth() {
-  BirthData b;
-  b.name = QStringLiteral("Minta");
-  b.place = QStringLiteral("Budapest");
-  b.year = 1975;
-  b.month = 3;
-  b.day = 7;
-  b.hour = 8;
-  b.minute = 5;
-  b.second = 9;
-  b.zone = 1;
-  b.summerTime = 0;
-  b.longitudeDegrees = 19;
-  b.longitudeMinutes = 4;
-  b.latitudeDegrees = 47;
-  b.latitudeMinutes = 30;
-  return b;
-}
+BirthData Birth() { return test::ChecksBirth(QStringLiteral("Minta")); }
 
 LifeEvent Event(const char* name, int32_t y, int32_t mo, int32_t d, int32_t h, int32_t mi,
                 int32_t s, int32_t zone, int32_t summer, int32_t lonD = 19, int32_t lonM = 4,

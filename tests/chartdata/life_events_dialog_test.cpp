@@ -16,6 +16,7 @@
 #include "engine/recompute.h"
 #include "platform/scripted_responder.h"
 #include "tables/tables.h"
+#include "tests/chartdata/checks_birth.h"
 #include "tests/chartwindow/drawing_test_support.h"
 #include "tests/support/chart_compare.h"
 
@@ -24,23 +25,7 @@ namespace {
 
 // The personal-data dialog's values of the checks: 1975-03-07 08:05:09 zone
 // time at Budapest.
-BirthData Birth() {
-  BirthData b;
-  b.name = QStringLiteral("Új képlet");
-  b.place = QStringLiteral("Budapest");
-  b.year = 1975;
-  b.month = 3;
-  b.day = 7;
-  b.hour = 8;
-  b.minute = 5;
-  b.second = 9;
-  b.zone = 1;
-  b.longitudeDegrees = 19;
-  b.longitudeMinutes = 4;
-  b.latitudeDegrees = 47;
-  b.latitudeMinutes = 30;
-  return b;
-}
+BirthData Birth() { return test::ChecksBirth(QStringLiteral("Új képlet")); }
 
 class LifeEventsDialogTest : public testing::Test {
  protected:

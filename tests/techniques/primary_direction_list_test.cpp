@@ -16,6 +16,7 @@ inline void PrintTo(const QString& text, std::ostream* os) {
   *os << '"' << text.toStdString() << '"';
 }
 
+#include "tests/support/cast_chart.h"
 #include "tests/support/chart_compare.h"
 
 namespace kelmora {
@@ -189,14 +190,7 @@ TEST_F(SyntheticListTest, TheWalkStopsAtTheTablesEnd) {
 // --- Real charts --------------------------------------------------------------
 
 ProgramState CastAtBudapest(const ClockTime& moment) {
-  ProgramState state;
-  state.chart.chartPlaceName = "Budapest";
-  state.chart.chartTime = moment;
-  state.chart.radixTime = moment;
-  RunChartTimeSteps(state.chart, false);
-  RunChartSteps(state, RefreshStart::kHouseCusps, RefreshTexts::kWhole);
-  ComputeAspectPoints(state);
-  return state;
+  return test::CastChartAt("Budapest", moment);
 }
 
 TEST(PrimaryDirectionListTest, LeavesTheChartAloneAndRepeats) {

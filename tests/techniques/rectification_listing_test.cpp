@@ -21,6 +21,7 @@ inline void PrintTo(const QString& text, std::ostream* os) {
   *os << '"' << text.toStdString() << '"';
 }
 
+#include "tests/support/cast_chart.h"
 #include "tests/support/chart_compare.h"
 
 namespace kelmora {
@@ -29,14 +30,7 @@ namespace {
 constexpr int32_t k47_30North = 171000;
 
 ProgramState CastAt(const char* place, const ClockTime& moment) {
-  ProgramState state;
-  state.chart.chartPlaceName = place;
-  state.chart.chartTime = moment;
-  state.chart.radixTime = moment;
-  RunChartTimeSteps(state.chart, false);
-  RunChartSteps(state, RefreshStart::kHouseCusps, RefreshTexts::kWhole);
-  ComputeAspectPoints(state);
-  return state;
+  return test::CastChartAt(place, moment);
 }
 
 LifeEvent Event(const char* name, int32_t year, int32_t month, int32_t day,
