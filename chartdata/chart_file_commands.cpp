@@ -43,10 +43,11 @@ void WriteChartFile(const QString& path, const QByteArray& bytes) {
 
 // The chart record and as many event records as it counts (none for a count
 // outside 0..20, which the check refuses); a file shorter than that raises
-// the read error.
+// the read error, and so does anything but a regular file, refused at once
+// (a named pipe would wait for a writer, a device never end).
 QByteArray ReadChartFileRecords(const QString& path) {
   platform::RecordFile file(kChartRecordSize);
-  file.Open(path, platform::RecordFile::Access::ReadOnly);
+  file.Open(path, platform::RecordFile::Access::ReadOnly, true);
   QByteArray bytes(kChartRecordSize, '\0');
   file.Read(bytes.data());
   int32_t count = 0;
