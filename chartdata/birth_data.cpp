@@ -1,5 +1,6 @@
 #include "chartdata/birth_data.h"
 
+#include "engine/crossing_search.h"
 #include "engine/day_numbers.h"
 #include "engine/planet_positions.h"
 #include "engine/sidereal_time.h"
@@ -23,7 +24,7 @@ double NatalSunArcsec(const BirthData& birth) {
                       birth.LongitudeArcsec(), dayNumber, scratch.chartDayFraction);
   ComputePlanetPositions(scratch, dayNumber, scratch.chartDayFraction, scratch.planetLongitudes,
                          scratch.planetMotion);
-  return scratch.planetLongitudes[kSun] * 3600;
+  return TargetArcsecOf(scratch.planetLongitudes[kSun]);
 }
 
 BirthData BirthDataOfChart(const ChartState& chart, const QString& name) {
