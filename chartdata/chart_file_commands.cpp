@@ -8,6 +8,7 @@
 #include "chartdata/chart_file_record.h"
 #include "chartdata/chart_file_texts.h"
 #include "chartdata/chartdata_state.h"
+#include "chartdata/life_events_dialog.h"
 #include "chartdata/media_window.h"
 #include "chartdata/opened_chart_cast.h"
 #include "chartwindow/main_window.h"
@@ -102,11 +103,11 @@ bool SaveChart(ProgramState& state, const LifeEventTable& events, platform::File
   return true;
 }
 
-void OpenChart(ProgramState& state, LifeEventTable& events, ChartWindowPort& window,
+bool OpenChart(ProgramState& state, LifeEventTable& events, ChartWindowPort& window,
                platform::FileDialog& dialog, const std::function<void()>& mediaStep) {
   dialog.filter = texts::kChartFileFilter;
   dialog.filterIndex = 1;
-  if (!dialog.Execute()) return;
+  if (!dialog.Execute()) return false;
 
   std::optional<ChartFileContents> contents;
   try {
@@ -116,7 +117,7 @@ void OpenChart(ProgramState& state, LifeEventTable& events, ChartWindowPort& win
   }
   if (!contents) {
     platform::ShowMessage(texts::kReadError);
-    return;
+    return false;
   }
   StoreOpenedChart(state, events, *contents);
   state.clockRunning = false;
@@ -129,6 +130,7 @@ void OpenChart(ProgramState& state, LifeEventTable& events, ChartWindowPort& win
   } catch (...) {
     platform::ShowMessage(texts::kReadError);
   }
+  return true;
 }
 
 void BindChartFileCommands(TForm1& form, ChartDataState& data, TForm5& media) {
@@ -137,8 +139,11 @@ void BindChartFileCommands(TForm1& form, ChartDataState& data, TForm5& media) {
     return SaveChart(state, data.lifeEvents, data.chartFile.SaveDialog1);
   };
   form.Megnyitas1->OnClick = [&form, &state, &data, &media](QObject*) {
-    OpenChart(state, data.lifeEvents, form.windowPort, data.chartFile.OpenDialog1,
-              [&] { RunMediaStep(media, state, form); });
+    if (OpenChart(state, data.lifeEvents, form.windowPort, data.chartFile.OpenDialog1,
+                  [&] { RunMediaStep(media, state, form); }) &&
+        Form10 != nullptr) {
+      FollowReplacedLifeEvents(*Form10);
+    }
   };
   form.timerTick.hooks.setMediaCaption = [&media](const QString& caption) {
     media.SetCaption(caption);
