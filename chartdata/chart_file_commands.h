@@ -26,12 +26,12 @@ bool SaveChart(ProgramState& state, const LifeEventTable& events, platform::File
 // The open: the chosen file is read (read-only, and only a regular file:
 // a named pipe, a device or a folder is refused at once) and checked whole
 // before anything is stored; a file that is no sound chart file changes
-// nothing and shows "File olvasási hiba!". Then the clock stops (so no tick replaces the
-// stored zone and place during the media step), the media step runs, the
-// chart is cast and refreshed, and chartStepped is cleared. A failure after
-// the read shows the same message. True when the chart was read into the
-// state (its life events replace the table), whether or not the later
-// steps succeeded.
+// nothing and shows "File olvasási hiba!". Then the clock stops (so no tick
+// replaces the stored zone and place during the media step), the media step
+// runs, the chart is cast and refreshed, and chartStepped is cleared. A
+// failure after the read shows the same message. True when the chart was
+// read into the state (its life events replace the table), whether or not
+// the later steps succeeded.
 bool OpenChart(ProgramState& state, LifeEventTable& events, ChartWindowPort& window,
                platform::FileDialog& dialog, const std::function<void()>& mediaStep);
 
