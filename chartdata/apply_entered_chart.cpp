@@ -20,6 +20,7 @@ void ShowEnteredChart(ProgramState& state, ChartWindowPort& window) {
   RunSiderealTimeStep(chart);
   state.stoppedChartTime = chart.chartTime;
   chart.radixTime = chart.chartTime;
+  KeepRadixPlace(chart);
   state.radixNote = state.chartNote;
 
   // The birth data as typed, in the standard they were typed in.

@@ -1,5 +1,6 @@
 #include "chartdata/birth_data.h"
 
+#include "engine/crossing_search.h"
 #include "engine/day_numbers.h"
 #include "engine/planet_positions.h"
 #include "engine/sidereal_time.h"
@@ -23,13 +24,13 @@ double NatalSunArcsec(const BirthData& birth) {
                       birth.LongitudeArcsec(), dayNumber, scratch.chartDayFraction);
   ComputePlanetPositions(scratch, dayNumber, scratch.chartDayFraction, scratch.planetLongitudes,
                          scratch.planetMotion);
-  return scratch.planetLongitudes[kSun] * 3600;
+  return TargetArcsecOf(scratch.planetLongitudes[kSun]);
 }
 
 BirthData BirthDataOfChart(const ChartState& chart, const QString& name) {
   BirthData birth;
   birth.name = name;
-  birth.place = QString::fromStdString(chart.chartPlaceName);
+  birth.place = QString::fromStdString(chart.radixPlaceName);
   birth.year = chart.radixTime.year;
   birth.month = chart.radixTime.month;
   birth.day = chart.radixTime.day;
@@ -37,12 +38,12 @@ BirthData BirthDataOfChart(const ChartState& chart, const QString& name) {
   birth.minute = chart.radixTime.minute;
   birth.second = chart.radixTime.second;
   birth.timeStandard = kZoneTime;
-  birth.zone = chart.chartTimeZone;
-  birth.summerTime = chart.chartDaylightSaving;
-  birth.longitudeDegrees = chart.chartLongitude / 3600;
-  birth.longitudeMinutes = (chart.chartLongitude - birth.longitudeDegrees * 3600) / 60;
-  birth.latitudeDegrees = chart.chartLatitude / 3600;
-  birth.latitudeMinutes = (chart.chartLatitude - birth.latitudeDegrees * 3600) / 60;
+  birth.zone = chart.radixTimeZone;
+  birth.summerTime = chart.radixDaylightSaving;
+  birth.longitudeDegrees = chart.radixLongitude / 3600;
+  birth.longitudeMinutes = (chart.radixLongitude - birth.longitudeDegrees * 3600) / 60;
+  birth.latitudeDegrees = chart.radixLatitude / 3600;
+  birth.latitudeMinutes = (chart.radixLatitude - birth.latitudeDegrees * 3600) / 60;
   return birth;
 }
 

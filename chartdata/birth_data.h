@@ -49,9 +49,11 @@ ZoneMoment BirthInZoneTime(const BirthData& birth);
 // zone time with the birth's zone and summer hour.
 double NatalSunArcsec(const BirthData& birth);
 
-// The birth data of the chart in memory: its radix time (zone time), zone,
-// summer hour and coordinates, the latter split into degrees and minutes by
-// truncating division as the chart file does.
+// The birth data of the chart in memory: its radix time (zone time) with the
+// radix's own zone, summer hour, place and coordinates, as the chart was
+// entered or opened (not as the stepper or the clock left the chart), the
+// coordinates split into degrees and minutes by truncating division as the
+// chart file does.
 BirthData BirthDataOfChart(const ChartState& chart, const QString& name);
 
 }  // namespace kelmora

@@ -8,6 +8,7 @@
 #include "chartdata/chart_file_record.h"
 #include "chartdata/chart_file_texts.h"
 #include "chartdata/chartdata_state.h"
+#include "chartdata/life_events_dialog.h"
 #include "chartdata/media_window.h"
 #include "chartdata/opened_chart_cast.h"
 #include "chartwindow/main_window.h"
@@ -43,10 +44,11 @@ void WriteChartFile(const QString& path, const QByteArray& bytes) {
 
 // The chart record and as many event records as it counts (none for a count
 // outside 0..20, which the check refuses); a file shorter than that raises
-// the read error.
+// the read error, and so does anything but a regular file, refused at once
+// (a named pipe would wait for a writer, a device never end).
 QByteArray ReadChartFileRecords(const QString& path) {
   platform::RecordFile file(kChartRecordSize);
-  file.Open(path, platform::RecordFile::Access::ReadOnly);
+  file.Open(path, platform::RecordFile::Access::ReadOnly, true);
   QByteArray bytes(kChartRecordSize, '\0');
   file.Read(bytes.data());
   int32_t count = 0;
@@ -101,11 +103,11 @@ bool SaveChart(ProgramState& state, const LifeEventTable& events, platform::File
   return true;
 }
 
-void OpenChart(ProgramState& state, LifeEventTable& events, ChartWindowPort& window,
+bool OpenChart(ProgramState& state, LifeEventTable& events, ChartWindowPort& window,
                platform::FileDialog& dialog, const std::function<void()>& mediaStep) {
   dialog.filter = texts::kChartFileFilter;
   dialog.filterIndex = 1;
-  if (!dialog.Execute()) return;
+  if (!dialog.Execute()) return false;
 
   std::optional<ChartFileContents> contents;
   try {
@@ -115,7 +117,7 @@ void OpenChart(ProgramState& state, LifeEventTable& events, ChartWindowPort& win
   }
   if (!contents) {
     platform::ShowMessage(texts::kReadError);
-    return;
+    return false;
   }
   StoreOpenedChart(state, events, *contents);
   state.clockRunning = false;
@@ -128,6 +130,7 @@ void OpenChart(ProgramState& state, LifeEventTable& events, ChartWindowPort& win
   } catch (...) {
     platform::ShowMessage(texts::kReadError);
   }
+  return true;
 }
 
 void BindChartFileCommands(TForm1& form, ChartDataState& data, TForm5& media) {
@@ -136,8 +139,11 @@ void BindChartFileCommands(TForm1& form, ChartDataState& data, TForm5& media) {
     return SaveChart(state, data.lifeEvents, data.chartFile.SaveDialog1);
   };
   form.Megnyitas1->OnClick = [&form, &state, &data, &media](QObject*) {
-    OpenChart(state, data.lifeEvents, form.windowPort, data.chartFile.OpenDialog1,
-              [&] { RunMediaStep(media, state, form); });
+    if (OpenChart(state, data.lifeEvents, form.windowPort, data.chartFile.OpenDialog1,
+                  [&] { RunMediaStep(media, state, form); }) &&
+        Form10 != nullptr) {
+      FollowReplacedLifeEvents(*Form10);
+    }
   };
   form.timerTick.hooks.setMediaCaption = [&media](const QString& caption) {
     media.SetCaption(caption);

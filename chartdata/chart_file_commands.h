@@ -23,17 +23,21 @@ struct ChartDataState;
 // cancelled; false when writing failed.
 bool SaveChart(ProgramState& state, const LifeEventTable& events, platform::FileDialog& dialog);
 
-// The open: the chosen file is read (read-only) and checked whole before
-// anything is stored; a file that is no sound chart file changes nothing and
-// shows "File olvasási hiba!". Then the clock stops (so no tick replaces the
-// stored zone and place during the media step), the media step runs, the
-// chart is cast and refreshed, and chartStepped is cleared. A failure after
-// the read shows the same message.
-void OpenChart(ProgramState& state, LifeEventTable& events, ChartWindowPort& window,
+// The open: the chosen file is read (read-only, and only a regular file:
+// a named pipe, a device or a folder is refused at once) and checked whole
+// before anything is stored; a file that is no sound chart file changes
+// nothing and shows "File olvasási hiba!". Then the clock stops (so no tick
+// replaces the stored zone and place during the media step), the media step
+// runs, the chart is cast and refreshed, and chartStepped is cleared. A
+// failure after the read shows the same message. True when the chart was
+// read into the state (its life events replace the table), whether or not
+// the later steps succeeded.
+bool OpenChart(ProgramState& state, LifeEventTable& events, ChartWindowPort& window,
                platform::FileDialog& dialog, const std::function<void()>& mediaStep);
 
 // Binds "Megnyitás", "Mentés" (and the exit query's save) and the media
-// window's caption marquee, and enables the two items.
+// window's caption marquee, and enables the two items. A chart read by
+// "Megnyitás" brings the life-events dialog (Form10) up to its table.
 void BindChartFileCommands(TForm1& form, ChartDataState& data, TForm5& media);
 
 }  // namespace kelmora

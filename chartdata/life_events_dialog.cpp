@@ -317,7 +317,7 @@ void TForm10::Button_Rendben2Click(QObject*) { Close(); }
 
 // --- The opener ---
 
-void OpenLifeEventsDialog(TForm10& dialog, const BirthDataSource& birth, bool modal) {
+void PrepareLifeEventsDialog(TForm10& dialog, const BirthDataSource& birth) {
   dialog.birthData = birth;
   const BirthData data = birth ? birth() : BirthData{};
   LifeEventTable& table = dialog.lifeEvents;
@@ -340,6 +340,10 @@ void OpenLifeEventsDialog(TForm10& dialog, const BirthDataSource& birth, bool mo
   }
   table.selectedRow = 0;
   dialog.SetCaption(life_events_texts::kCaptionPrefix + data.name);
+}
+
+void OpenLifeEventsDialog(TForm10& dialog, const BirthDataSource& birth, bool modal) {
+  PrepareLifeEventsDialog(dialog, birth);
   if (Form1 != nullptr) CentreOnMainForm(dialog);
   if (modal) {
     dialog.ShowModal();
@@ -347,6 +351,15 @@ void OpenLifeEventsDialog(TForm10& dialog, const BirthDataSource& birth, bool mo
     dialog.Show();
     dialog.Raise();
   }
+}
+
+void FollowReplacedLifeEvents(TForm10& dialog) {
+  if (dialog.Visible() && !dialog.IsModal()) {
+    PrepareLifeEventsDialog(dialog, dialog.birthData);
+    return;
+  }
+  BackUpLifeEvents(dialog.lifeEvents);
+  dialog.lifeEvents.selectedRow = 0;
 }
 
 }  // namespace kelmora

@@ -114,13 +114,25 @@ class TForm10 : public platform::Form {
   bool loadingEvent_ = false;
 };
 
-// Prepares and shows the life-events dialog: a new grid, the table's rows
-// and the "Mégsem" copy (or, with no events, the place list and the edit
-// line from the birth data at noon), append mode, the caption with the
-// birth data's name, centred on the main window. `modal`: shown modally
-// (from the personal-data dialog) and returns when it closes; otherwise
-// shown beside the rectification window and brought to the front.
+// Prepares the life-events dialog for an opening: a new grid, the table's
+// rows and the "Mégsem" copy (or, with no events, the place list and the
+// edit line from the birth data at noon), append mode, the caption with the
+// birth data's name.
+void PrepareLifeEventsDialog(TForm10& dialog, const BirthDataSource& birth);
+
+// Prepares and shows the life-events dialog, centred on the main window.
+// `modal`: shown modally (from the personal-data dialog) and returns when it
+// closes; otherwise shown beside the rectification window and brought to
+// the front.
 void OpenLifeEventsDialog(TForm10& dialog, const BirthDataSource& birth, bool modal);
+
+// The life-event table was replaced, or the chart it belongs to (a chart
+// opened, a new chart applied). A dialog shown beside the rectification
+// window is prepared anew from the table as it now stands, where it stands;
+// a hidden one drops its copy. Either way "Mégsem" can no longer bring the
+// earlier chart's rows back, and no row stays chosen for "Töröl" or the
+// upper "Rendben".
+void FollowReplacedLifeEvents(TForm10& dialog);
 
 // The one life-events dialog.
 extern TForm10* Form10;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "chartdata/apply_entered_chart.h"
+#include "chartdata/life_events_dialog.h"
 #include "chartdata/personal_data_dialog.h"
 #include "chartdata/personal_data_texts.h"
 #include "chartwindow/main_window.h"
@@ -29,7 +30,9 @@ void ShowAndApply(TForm2& dialog, const platform::Form& mainForm, ChartWindowPor
   // Only "Rendben" clears the flag, so a close by the title bar cancels.
   dialog.state.personalDataCancelled = true;
   dialog.ShowModal();
-  if (!dialog.state.personalDataCancelled) ApplyEnteredChart(dialog.state, window);
+  if (dialog.state.personalDataCancelled) return;
+  ApplyEnteredChart(dialog.state, window);
+  if (Form10 != nullptr) FollowReplacedLifeEvents(*Form10);
 }
 
 }  // namespace

@@ -268,6 +268,7 @@ void TForm1::FormCreate() {
   RunDateStep(chart);
   RunDaylightSavingStep(chart);
   RunPlaceStep(chart);
+  KeepRadixPlace(chart);
   RunSiderealTimeStep(chart);
   state.timeStandardLabel = texts::kZoneTime;
   state.timeStandardIndex = 0;

@@ -69,6 +69,14 @@ struct ChartState {
   // --- Inputs of a chart, set by the callers ---
   ClockTime chartTime;  // civil clock time of the chart's zone, summer hour included
   ClockTime radixTime;  // the birth chart's clock time, for returns and events
+  // The birth chart's own zone, summer hour, place and coordinates, kept
+  // with radixTime (KeepRadixPlace): the stepper and the clock chart rewrite
+  // the chart's values below, a return chart its place.
+  int32_t radixTimeZone = 0;
+  int32_t radixDaylightSaving = 0;
+  std::string radixPlaceName;
+  int32_t radixLatitude = 0;
+  int32_t radixLongitude = 0;
   // Day number of chartTime's date; the main sidereal-time step moves it to
   // the UT date.
   int32_t chartDayNumber = 0;
@@ -111,6 +119,16 @@ struct ChartState {
   // same nine letters at start-up.
   AspectLetters aspectLetters = kAspectLetters;
 };
+
+// The chart's zone, summer hour, place and coordinates become the radix's:
+// taken where radixTime is, when a chart is entered, opened or started.
+inline void KeepRadixPlace(ChartState& chart) {
+  chart.radixTimeZone = chart.chartTimeZone;
+  chart.radixDaylightSaving = chart.chartDaylightSaving;
+  chart.radixPlaceName = chart.chartPlaceName;
+  chart.radixLatitude = chart.chartLatitude;
+  chart.radixLongitude = chart.chartLongitude;
+}
 
 // The copies the callers take from the work variables at fixed points of a
 // recompute; the drawing and the windows read only these. No engine routine

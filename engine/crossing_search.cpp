@@ -1,11 +1,30 @@
 #include "engine/crossing_search.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/numeric.h"
 #include "tables/tables.h"
 
 namespace kelmora {
+
+namespace {
+
+// A body cast at a whole second of UT lies a whole number of 1/86400 parts
+// of an arc-second from a whole value, so at least 1.2e-5" from one unless
+// it stands on it; the trip through degrees moves a whole value by some
+// 1e-10". The tolerance lies well between.
+constexpr long double kWholeValueTolerance = 1e-6L;
+
+}  // namespace
+
+double TargetArcsecOf(double longitudeDegrees) {
+  const long double arcsec = static_cast<long double>(longitudeDegrees) * 3600;
+  const long double whole = std::nearbyintl(arcsec);
+  long double target = std::fabs(arcsec - whole) < kWholeValueTolerance ? whole : arcsec;
+  if (target >= kCircleArcsec) target -= kCircleArcsec;
+  return static_cast<double>(target);
+}
 
 std::optional<Crossing> CrossingBetween(double l0, double l1, char motionLetter, double target) {
   Crossing crossing;

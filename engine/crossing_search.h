@@ -35,6 +35,14 @@ struct Crossing {
   int32_t second = 0;
 };
 
+// The target of a search for a longitude the engine gives in degrees, in
+// arc-seconds. A longitude taken from a table value (a body at 0h UT of a
+// record, or held at the first record for a moment before the table) comes
+// back as exactly that whole value: multiplied back from degrees it can
+// land a hair below it, and its crossing would then fall on the day before,
+// or before the table.
+double TargetArcsecOf(double longitudeDegrees);
+
 // The day test on given values: longitudes at the day's start (l0) and at
 // the next day's start (l1) and the target, all in arc-seconds [0, 1296000),
 // and the day's motion letter. A 'D' day whose second longitude is the lower

@@ -8,6 +8,8 @@
 #include <QUrl>
 
 #include "platform/drives.h"
+#include "platform/file_handle.h"
+#include "platform/io_error.h"
 
 namespace kelmora::platform {
 
@@ -95,10 +97,16 @@ void MediaPlayer::RequireOpen() {
 void MediaPlayer::Open() {
   Close();
   const QString path = MapPath(fileName_);
-  const QFileInfo info(path);
-  if (!info.exists()) Fail(kFileNotFound, fileName_);
-  if (!info.isFile()) Fail(kFormatError, fileName_);
-  if (!info.isReadable()) Fail(kAccessDenied, fileName_);
+  if (!QFileInfo::exists(path)) Fail(kFileNotFound, fileName_);
+  // The file must open for reading as a regular file, the way every file the
+  // user names is opened: a named pipe or a device would hold up or never
+  // end the framework's loading.
+  try {
+    FileHandle probe;
+    probe.Open(fileName_, FileHandle::Mode::Read, true);
+  } catch (const IoError&) {
+    Fail(QFileInfo(path).isFile() ? kAccessDenied : kFormatError, fileName_);
+  }
 
   auto audio = std::make_unique<QAudioOutput>();
   auto player = std::make_unique<QMediaPlayer>();

@@ -18,9 +18,10 @@ void RecordFile::CheckSize(size_t size) const {
   }
 }
 
-void RecordFile::Open(const QString& path, Access access) {
+void RecordFile::Open(const QString& path, Access access, bool regularOnly) {
   file_.Open(path,
-             access == Access::ReadOnly ? FileHandle::Mode::Read : FileHandle::Mode::ReadWrite);
+             access == Access::ReadOnly ? FileHandle::Mode::Read : FileHandle::Mode::ReadWrite,
+             regularOnly);
 }
 
 void RecordFile::Create(const QString& path) { file_.Open(path, FileHandle::Mode::Create); }

@@ -23,8 +23,10 @@ class RecordFile {
   RecordFile& operator=(const RecordFile&) = delete;
 
   // Opens an existing file at record 0. ReadWrite, the run time's usual mode,
-  // fails on a file that may not be written.
-  void Open(const QString& path, Access access = Access::ReadWrite);
+  // fails on a file that may not be written. With `regularOnly` nothing but a
+  // regular file opens (FileHandle::Open): a file the user names may be a
+  // pipe or a device.
+  void Open(const QString& path, Access access = Access::ReadWrite, bool regularOnly = false);
   // Creates the file (an existing one is emptied) for reading and writing.
   void Create(const QString& path);
   bool IsOpen() const { return file_.IsOpen(); }

@@ -67,10 +67,11 @@ void ShowDerivedChartList(DerivedChartKind kind, int index, ProgramState& state,
   // on screen exactly as it was.
   const ScratchChart radix = RecastRadix(state.chart);
   const std::vector<Hit> hits =
-      personar ? FindSunPassages(PersonarTargetArcsec(index, state.shown.shownHouseCusps,
-                                                      radix.chart.planetLongitudes),
-                                 startRecord)
-               : FindReturns(index, radix.chart.planetLongitudes[index] * 3600, startRecord);
+      personar
+          ? FindSunPassages(PersonarTargetArcsec(index, state.shown.shownHouseCusps,
+                                                 radix.chart.planetLongitudes),
+                            startRecord)
+          : FindReturns(index, TargetArcsecOf(radix.chart.planetLongitudes[index]), startRecord);
   for (const Hit& hit : hits) dialog.ListBox1->AddItem(HitLine(hit, !personar));
 
   CentreOnForm(dialog, mainForm);

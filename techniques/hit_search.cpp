@@ -48,9 +48,9 @@ int32_t SearchStartRecord(ClockTime& radixTime) {
 
 double PersonarTargetArcsec(int point, const HouseCusps& shownCusps,
                             const BodyLongitudes& radixLongitudes) {
-  if (point == 1) return shownCusps[1] * 3600;
-  if (point == 2) return shownCusps[10] * 3600;
-  return radixLongitudes[point - 1] * 3600;
+  if (point == 1) return TargetArcsecOf(shownCusps[1]);
+  if (point == 2) return TargetArcsecOf(shownCusps[10]);
+  return TargetArcsecOf(radixLongitudes[point - 1]);
 }
 
 std::vector<Hit> FindSunPassages(double targetArcsec, int32_t startRecord) {

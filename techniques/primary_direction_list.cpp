@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/crossing_search.h"
 #include "engine/day_numbers.h"
 #include "engine/solar_return.h"
 #include "tables/tables.h"
@@ -67,7 +68,7 @@ QStringList BuildPrimaryDirectionList(const PrimaryDirectionChart& chart, int32_
   const double natalRa = ComputeNatalMcRightAscension(chart.natalMc).value;
   const ObliqueAscensionRow row = BuildObliqueAscensionRow(chart.latitude);
   const double orb = PrimaryDirectionOrb();
-  const double sunTarget = static_cast<double>(static_cast<long double>(chart.natalSun) * 3600);
+  const double sunTarget = TargetArcsecOf(chart.natalSun);
   const auto sunHouseOfDay = [&](int32_t dayNumber) {
     if (chart.sunHouseOfDay) return chart.sunHouseOfDay(dayNumber);
     return SunHouseInLastSolarReturn(sunTarget, dayNumber, chart.latitude, chart.longitude);

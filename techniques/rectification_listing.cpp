@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/crossing_search.h"
 #include "engine/day_numbers.h"
 #include "engine/numeric.h"
 #include "engine/solar_return.h"
@@ -126,7 +127,7 @@ RectificationListing BuildRectificationListing(const RectificationChart& chart,
   const double orbDegrees = static_cast<double>(static_cast<long double>(orb) / 100);
   const double natalRa = ComputeNatalMcRightAscension(chart.natalMc).value;
   const ObliqueAscensionRow row = BuildObliqueAscensionRow(chart.latitude);
-  const double sunTarget = static_cast<double>(static_cast<long double>(chart.natalSun) * 3600);
+  const double sunTarget = TargetArcsecOf(chart.natalSun);
 
   const int32_t count = std::clamp<int32_t>(events.count, 0, kMaxLifeEvents);
   DirectionHits hits;

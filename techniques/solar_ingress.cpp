@@ -43,7 +43,7 @@ SolarIngress FindSolarIngressArcPairs(const ChartState& base, const ClockTime& b
   SolarIngress result;
   ScratchChart scratch = CastNatalOnCopy(base, birth, placeName, false);
   ChartState& chart = scratch.chart;
-  result.targetArcsec = chart.planetLongitudes[kSun] * 3600;
+  result.targetArcsec = TargetArcsecOf(chart.planetLongitudes[kSun]);
   result.targetDayNumber = DayNumberOfDate(target.year, target.month, target.day);
 
   result.ingress = FindCrossingBackward(

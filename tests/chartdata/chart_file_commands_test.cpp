@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <csignal>
 #include <cstring>
 
@@ -324,6 +326,40 @@ TEST_F(ChartFileTest, NoFileCrashesTheProgram) {
   CancelFile();
   form.Megnyitas1->Click();
   EXPECT_TRUE(State().chartStepped);
+}
+
+// Only a regular file is read as a chart: a named pipe (which would wait
+// for a writer for ever), a character device (which reads as endless zero
+// bytes) and a folder are refused at once with the read error, and the
+// chart on screen stays as it was.
+TEST_F(ChartFileTest, OnlyARegularFileOpensAsAChart) {
+  TForm1& form = Start();
+  MakeFolder(QStringLiteral("C/Kelmora/folder.kmh"));
+  const QString pipe = Native(QStringLiteral("C/Kelmora/pipe.kmh"));
+  ASSERT_EQ(0, ::mkfifo(QFile::encodeName(pipe).constData(), 0600));
+  const struct {
+    const char* what;
+    QString path;
+  } cases[] = {
+      {"named pipe", pipe},
+      {"character device", QStringLiteral("/dev/zero")},
+      {"folder", Native(QStringLiteral("C/Kelmora/folder.kmh"))},
+  };
+  ProgramState& s = State();
+  for (const auto& c : cases) {
+    if (!QFileInfo::exists(c.path)) continue;
+    s.chartName = QStringLiteral("előző");
+    const ProgramState before = s;
+    const QString panel3 = form.StatusBar1->PanelText(kDateTimePanel);
+    responder_.messages.clear();
+    responder_.fileAnswers.push_back(c.path);
+    form.Megnyitas1->Click();
+    EXPECT_EQ(QStringList{kReadError}, Messages()) << c.what;
+    EXPECT_EQ(before.chartName, s.chartName) << c.what;
+    EXPECT_EQ(before.chart.chartTime, s.chart.chartTime) << c.what;
+    EXPECT_EQ(before.enteredDate.year, s.enteredDate.year) << c.what;
+    EXPECT_EQ(panel3, form.StatusBar1->PanelText(kDateTimePanel)) << c.what;
+  }
 }
 
 TEST_F(ChartFileTest, AReadOnlyChartFileOpens) {

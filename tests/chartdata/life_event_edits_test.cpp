@@ -116,9 +116,18 @@ TEST_F(LifeEventTest, BirthDataOfTheChartInMemory) {
   chart.chartLongitude = -3 * 3600 + 15 * 60;
   chart.chartLatitude = 47 * 3600 + 30 * 60;
   chart.chartPlaceName = "Budapest";
+  KeepRadixPlace(chart);
+  // What the stepper, the clock or a return chart leave in the chart since.
+  chart.chartTimeZone = 2;
+  chart.chartDaylightSaving = 1;
+  chart.chartLongitude = 20 * 3600;
+  chart.chartLatitude = 46 * 3600;
+  chart.chartPlaceName = "Szeged";
   const BirthData b = BirthDataOfChart(chart, QStringLiteral("Minta"));
-  EXPECT_EQ(b.LongitudeArcsec(), chart.chartLongitude);
-  EXPECT_EQ(b.LatitudeArcsec(), chart.chartLatitude);
+  EXPECT_EQ(b.LongitudeArcsec(), -3 * 3600 + 15 * 60);
+  EXPECT_EQ(b.LatitudeArcsec(), 47 * 3600 + 30 * 60);
+  EXPECT_EQ(b.zone, 1);
+  EXPECT_EQ(b.summerTime, 0);
   EXPECT_EQ(b.timeStandard, kZoneTime);
   EXPECT_EQ(b.place, QStringLiteral("Budapest"));
   BirthData budapest = Birth();

@@ -326,6 +326,7 @@ TEST_F(LifeEventsDialogTest, EnteringAnEventLeavesTheChartOnScreenAlone) {
   state.chart.chartPlaceName = "Szeged";
   state.chart.chartLatitude = 46 * 3600 + 15 * 60;
   state.chart.chartLongitude = 20 * 3600 + 9 * 60;
+  KeepRadixPlace(state.chart);
   RecomputeChart(state.chart, state.shown);
   const ChartState chartBefore = state.chart;
   const ShownChart shownBefore = state.shown;

@@ -2,8 +2,11 @@
 // the player window loading a marked chart's file on open.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <QFile>
 #include <QToolButton>
+#include <functional>
 
 #include "chartdata/media_side_file.h"
 #include "chartwindow/status_display.h"
@@ -139,6 +142,32 @@ TEST_F(ChartFileTest, AFileThePlayerCannotOpenIsReportedAndTheOpenGoesOn) {
   EXPECT_EQ(s.chartNote, form.Memo1->Text());
   EXPECT_FALSE(s.clockRunning);
   EXPECT_EQ(QStringLiteral("1975.06.15. 12:00:00 ZN"), form.StatusBar1->PanelText(kDateTimePanel));
+}
+
+// A side file that is a named pipe or a device is refused at once with the
+// player's own message, and the chart opens.
+TEST_F(ChartFileTest, ASideFileThatIsNoRegularFileIsRefusedAtOnce) {
+  TForm1& form = Start();
+  MakeFile(QStringLiteral("C/Kelmora/mark.kmh"), EncodeChartFile(SampleChart(), {}));
+  const QString side = Native(QStringLiteral("C/Kelmora/Kovács Éva.mpe"));
+  const std::function<bool()> makeSide[] = {
+      [&] { return ::mkfifo(QFile::encodeName(side).constData(), 0600) == 0; },
+      [&] { return QFile::link(QStringLiteral("/dev/zero"), side); },
+  };
+  for (const auto& make : makeSide) {
+    ASSERT_TRUE(make());
+    responder_.messages.clear();
+    State().chartName = QStringLiteral("előző");
+    AnswerFile(QStringLiteral("C/Kelmora/mark.kmh"));
+    form.Megnyitas1->Click();
+    ASSERT_EQ(1u, responder_.messages.size());
+    EXPECT_TRUE(responder_.messages[0].text.startsWith(QStringLiteral("Hibakód: ")));
+    EXPECT_EQ(0, media_->MediaPlayer1->DeviceId());
+    EXPECT_EQ(QStringLiteral("Kovács Éva"), State().chartName);
+    EXPECT_EQ(QStringLiteral("1975.06.15. 12:00:00 ZN"),
+              form.StatusBar1->PanelText(kDateTimePanel));
+    ASSERT_TRUE(QFile::remove(side));
+  }
 }
 
 }  // namespace

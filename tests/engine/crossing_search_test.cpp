@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/day_numbers.h"
 #include "engine/solar_return.h"
 #include "tables/tables.h"
@@ -22,6 +24,24 @@ struct DayCase {
   bool hit;
   int hour, minute, second;
 };
+
+// Every whole value of the table comes back whole from degrees (about one
+// in twelve would not by a plain product); positions between whole values
+// stay where they are.
+TEST(CrossingSearchTest, TargetOfALongitudeInDegrees) {
+  int32_t changed = 0;
+  for (int32_t arcsec = 0; arcsec < 1296000; ++arcsec) {
+    const double degrees = arcsec / 3600.0;
+    ASSERT_EQ(TargetArcsecOf(degrees), arcsec) << arcsec;
+    if (degrees * 3600 != arcsec) ++changed;
+  }
+  EXPECT_GT(changed, 0);
+  EXPECT_EQ(TargetArcsecOf(1295999.9999999999 / 3600), 0);
+  for (const double between : {0.5, 1 / 86400.0, 1295999 + 86399 / 86400.0, 4711 + 1 / 86400.0}) {
+    EXPECT_NEAR(TargetArcsecOf(between / 3600), between, 1e-9) << between;
+    EXPECT_NE(TargetArcsecOf(between / 3600), std::nearbyint(between)) << between;
+  }
+}
 
 TEST(CrossingSearchTest, DayTestOnSyntheticDays) {
   const DayCase cases[] = {

@@ -1,12 +1,14 @@
 #include "tools/ephemconv/form_x.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QtEndian>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -346,6 +348,27 @@ TEST_F(FormXTest, MissingInputCreatesNoOutput) {
   EXPECT_FALSE(QFileInfo::exists(Native(QStringLiteral("D/Kelmora_CDb/1800i.kme"))));
   // Called directly the failure leaves the handler.
   EXPECT_ANY_THROW(form->Button5Click(nullptr));
+}
+
+// An input that is no regular file is refused at once: a named pipe would
+// wait for a writer, a device never end. Nothing is made.
+TEST_F(FormXTest, InputThatIsNoRegularFileCreatesNoOutput) {
+  const QString input = Native(QStringLiteral("D/Kelmora_CDb/1800.txt"));
+  MakeFolder(QStringLiteral("D/Kelmora_CDb"));
+  const std::function<void()> makeInput[] = {
+      [&] { ASSERT_EQ(0, ::mkfifo(QFile::encodeName(input).constData(), 0600)); },
+      [&] { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), input)); },
+      [&] { MakeFolder(QStringLiteral("D/Kelmora_CDb/1800.txt")); },
+  };
+  int errors = 0;
+  for (const auto& make : makeInput) {
+    make();
+    Run();
+    EXPECT_EQ(Errors().size(), ++errors);
+    EXPECT_FALSE(QFileInfo::exists(Native(QStringLiteral("D/Kelmora_CDb/1800a.txt"))));
+    EXPECT_FALSE(QFileInfo::exists(Native(QStringLiteral("D/Kelmora_CDb/1800i.kme"))));
+    ASSERT_TRUE(QFile::remove(input) || QDir().rmdir(input));
+  }
 }
 
 TEST_F(FormXTest, OutputsThatCannotBeCreated) {

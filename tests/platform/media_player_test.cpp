@@ -1,6 +1,7 @@
 #include "platform/media_player.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QToolButton>
 #include <QtEndian>
@@ -70,9 +71,13 @@ TEST_F(MediaPlayerTest, FailuresGiveACodeAndAText) {
   MakeFile(QStringLiteral("C/junk.mpe"), QByteArray("this is no sound at all, only text\n"));
   MakeFolder(QStringLiteral("C/folder.mpe"));
   MakeFile(QStringLiteral("C/good.mpe"), MakeWav(200));
+  // A named pipe and a device under a side file's name are refused at once.
+  ASSERT_EQ(0, ::mkfifo(QFile::encodeName(Native(QStringLiteral("C/pipe.mpe"))).constData(), 0600));
+  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), Native(QStringLiteral("C/zero.mpe"))));
   MediaPlayer player;
   player.Open(QStringLiteral(R"(C:\good.mpe)"));
-  for (const char* path : {R"(C:\missing.mpe)", R"(C:\junk.mpe)", R"(C:\folder.mpe)"}) {
+  for (const char* path : {R"(C:\missing.mpe)", R"(C:\junk.mpe)", R"(C:\folder.mpe)",
+                           R"(C:\pipe.mpe)", R"(C:\zero.mpe)"}) {
     try {
       player.Open(QString::fromUtf8(path));
       ADD_FAILURE() << path << " opened";

@@ -30,6 +30,13 @@ inline ::testing::AssertionResult SameChartState(const ChartState& a, const Char
     KELMORA_COMPARE_MEMBER(chartTime)
   }
   KELMORA_COMPARE_MEMBER(radixTime)
+  KELMORA_COMPARE_MEMBER(radixTimeZone)
+  KELMORA_COMPARE_MEMBER(radixDaylightSaving)
+  if (a.radixPlaceName != b.radixPlaceName) {
+    return ::testing::AssertionFailure() << "radixPlaceName differs";
+  }
+  KELMORA_COMPARE_MEMBER(radixLatitude)
+  KELMORA_COMPARE_MEMBER(radixLongitude)
   KELMORA_COMPARE_MEMBER(chartDayNumber)
   KELMORA_COMPARE_MEMBER(chartTimeZone)
   KELMORA_COMPARE_MEMBER(chartDaylightSaving)

@@ -165,6 +165,31 @@ TEST_F(DerivedChartTest, RendbenWithoutAClickCastsTheFirstHit) {
   EXPECT_EQ(first.mid(12, 2).toInt() + 1, fixture.state.chart.chartTime.hour % 24);
 }
 
+// A body that stands exactly on a table value at the radix (the radix at
+// 0h UT, or before the table's first day, where the cast holds the first
+// record) gives the radix moment as its own first return.
+TEST_F(DerivedChartTest, TheRadixMomentIsItsOwnFirstReturn) {
+  const struct {
+    ClockTime radix;
+    const char* firstLine;
+  } cases[] = {
+      {{1961, 1, 5, 1, 0, 0}, "1961.01.05. 00:00:00 GMT"},
+      {{1900, 1, 1, 0, 30, 0}, "1900.01.01. 00:00:00 GMT"},
+  };
+  fixture.state.chart.chartPlaceName = "Budapest";
+  for (const auto& c : cases) {
+    fixture.state.chart.radixTime = c.radix;
+    for (int body : {kSun, kMoon, kMercury}) {
+      QString first;
+      Run(DerivedChartKind::kReturn, body, [&first](TForm14& d) {
+        first = d.ListBox1->Item(0);
+        d.Button_Megsem1->Click();
+      });
+      EXPECT_EQ(first.toStdString(), c.firstLine) << c.firstLine << " body " << body;
+    }
+  }
+}
+
 TEST(DerivedChartCastTest, ZoneTimeOfTheHit) {
   struct Case {
     ClockTime ut;

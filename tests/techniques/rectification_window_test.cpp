@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+#include "chartdata/apply_entered_chart.h"
+#include "chartdata/life_event_edits.h"
 #include "chartdata/life_events_dialog.h"
 #include "chartdata/stepper_window.h"
 #include "chartwindow/main_window.h"
@@ -382,6 +384,59 @@ TEST_F(RectificationBindingTest, LifeEventsBesideTheWindow) {
   EXPECT_EQ(20, events_.countAtOpen);
   dialog.Button_Megsem2->Click();
   EXPECT_EQ(20, events_.count);
+  EXPECT_TRUE(responder_.messages.empty());
+}
+
+// The Sun's house of an event entered from here is measured from the birth
+// as it was entered, also after the stepper has moved the chart into summer
+// time (which rewrites the chart's summer hour, zone and coordinates).
+TEST_F(RectificationBindingTest, EventsMeasureFromTheBirthNotTheSteppedChart) {
+  ProgramState& s = *state_;
+  s.chartName = QStringLiteral("Téli");
+  s.enteredDate = {1980, 1, 15};
+  s.enteredTime = {12, 0, 0};
+  s.timeStandardLabel = QStringLiteral("ZN");
+  s.chart.chartTime = {1980, 1, 15, 12, 0, 0};
+  s.chart.chartPlaceName = "Budapest";
+  s.chart.chartTimeZone = 1;
+  s.chart.chartDaylightSaving = 0;
+  s.chart.chartLongitude = 19 * 3600 + 4 * 60;
+  s.chart.chartLatitude = 47 * 3600 + 30 * 60;
+  ApplyEnteredChart(s, form_->windowPort);
+
+  for (int i = 0; i < 5; ++i) {
+    stepper_->Buttons[static_cast<int>(ClockStep::kMonthUp) + 1]->Click();
+  }
+  form_->Timer1Timer(nullptr);
+  ASSERT_EQ((ClockTime{1980, 6, 15, 12, 0, 0}), s.chart.chartTime);
+  ASSERT_EQ(1, s.chart.chartDaylightSaving);
+
+  window_->Button_Eletesemenyek1->Click();
+  TForm10& dialog = *lifeEventsDialog_;
+  dialog.Edit_Eletesemenyek1->SetText(QStringLiteral("Esemény"));
+  dialog.SpinEditEv1->SetValue(1985);
+  dialog.SpinEditHo1->SetValue(6);
+  dialog.SpinEditNap1->SetValue(1);
+  dialog.Button_Rendben1->Click();
+  ASSERT_EQ(1, events_.count);
+  const LifeEvent& entered = events_.events[1];
+  EXPECT_EQ(1, entered.summerTime);
+
+  // The birth as entered; the case is one where an hour of summer time moves
+  // the Sun's house.
+  BirthData birth;
+  birth.year = 1980;
+  birth.month = 1;
+  birth.day = 15;
+  birth.hour = 12;
+  birth.zone = 1;
+  birth.summerTime = 0;
+  BirthData stepped = birth;
+  stepped.summerTime = 1;
+  const int32_t house = SolarReturnHouseOfEvent(entered, NatalSunArcsec(birth));
+  ASSERT_NE(house, SolarReturnHouseOfEvent(entered, NatalSunArcsec(stepped)));
+  EXPECT_EQ(house, entered.solarReturnHouse);
+  EXPECT_EQ(houseLabelsPadded[house], dialog.eventRowLabels[1][15]->Caption());
   EXPECT_TRUE(responder_.messages.empty());
 }
 

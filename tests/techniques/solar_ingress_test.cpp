@@ -138,5 +138,16 @@ TEST(SolarIngressTest, BirthAtZeroHoursUtIsFoundAtMidnight) {
   EXPECT_EQ(found.ingress->second, 0);
 }
 
+TEST(SolarIngressTest, ABirthBeforeTheTablesFirstDayHasItsIngressThere) {
+  // 00:30 zone time on the table's first day is the day before in UT: the
+  // natal Sun is the first record's, and its ingress is that day's 0h UT.
+  const ClockTime birth{1900, 1, 1, 0, 30, 0};
+  DateNumbers target{1900, 6, 1};
+  const SolarIngress found = FindSolarIngressArcPairs(ChartState{}, birth, "Budapest", target);
+  ASSERT_TRUE(found.ingress);
+  EXPECT_EQ(found.ingress->dayNumber, Day(1900, 1, 1));
+  EXPECT_EQ(found.ingress->hour * 3600 + found.ingress->minute * 60 + found.ingress->second, 0);
+}
+
 }  // namespace
 }  // namespace kelmora

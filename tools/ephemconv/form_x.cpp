@@ -72,7 +72,8 @@ void TFormX::Button5Click(QObject* /*sender*/) {
   platform::TextFile textOutput;
   platform::RecordFile binaryOutput(sizeof(int32_t));
   try {
-    input.OpenForReading(kInputPath);
+    // Only a regular file: a named pipe would wait for a writer, a device never end.
+    input.OpenForReading(kInputPath, true);
     textOutput.Create(kTextOutputPath);
     binaryOutput.Create(kBinaryOutputPath);
     FileSink sink(textOutput, binaryOutput, *Memo2);
