@@ -2,14 +2,13 @@
 
 #include "chartwindow/text_tables.h"
 #include "engine/day_numbers.h"
+#include "platform/number_text.h"
 
 namespace kelmora {
 
 namespace {
 
-QString TwoDigits(int32_t value) {
-  return value <= 9 ? QStringLiteral("0") + QString::number(value) : QString::number(value);
-}
+using platform::TwoDigits;
 
 const QString kDegreeSign = QString(QChar(0xB0));
 

@@ -6,6 +6,7 @@
 #include "chartwindow/window_placement.h"
 #include "platform/canvas.h"
 #include "platform/label.h"
+#include "platform/number_text.h"
 #include "platform/spin_edit.h"
 #include "techniques/direction_date_dialog.h"
 #include "techniques/direction_dialog_texts.h"
@@ -26,16 +27,11 @@ constexpr int kOrbTop = 88;
 constexpr int kOrbLabelLeft[2] = {424, 24};
 constexpr int kOrbSpinLeft[2] = {552, 152};
 
-QString TwoDigits(int32_t value) {
-  return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
-}
-
 }  // namespace
 
 void DrawDirectionResultLine(platform::Canvas& canvas, const DateNumbers& date,
                              const QString& result, const QString& symbolFace, bool tertiary) {
-  const QString dateText = QString::number(date.year) + QLatin1Char('.') + TwoDigits(date.month) +
-                           QLatin1Char('.') + TwoDigits(date.day) + QStringLiteral(". ");
+  const QString dateText = platform::DateText(date.year, date.month, date.day) + QLatin1Char(' ');
   canvas.font.name = texts::kResultLineFace;
   canvas.font.height = kResultLineHeight;
   canvas.TextOut(kDateLeft, kResultLineTop, dateText);

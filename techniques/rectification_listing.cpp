@@ -6,6 +6,7 @@
 #include "engine/day_numbers.h"
 #include "engine/numeric.h"
 #include "engine/solar_return.h"
+#include "platform/number_text.h"
 #include "tables/tables.h"
 
 namespace kelmora {
@@ -17,14 +18,9 @@ constexpr int kMidheavenLast = MidheavenTable::high;  // 361: RAMC 360°
 // Far more than the widest start (two days either way) needs.
 constexpr int kMaxDayWraps = 8;
 
-QString TwoDigits(int64_t value) {
-  return value < 10 ? QStringLiteral("0") + QString::number(value) : QString::number(value);
-}
-
 QString NameLine(int n, const LifeEvent& event) {
-  return QString::number(n) + QStringLiteral(". ") + QString::number(event.year) +
-         QLatin1Char('.') + TwoDigits(event.month) + QLatin1Char('.') + TwoDigits(event.day) +
-         QStringLiteral(". ") + event.name;
+  return QString::number(n) + QStringLiteral(". ") +
+         platform::DateText(event.year, event.month, event.day) + QLatin1Char(' ') + event.name;
 }
 
 int32_t GreenwichSiderealAtMidnight(int32_t year, int32_t month, int32_t day) {
@@ -114,6 +110,7 @@ double CandidateBirthTime(const RectificationChart& chart, double natalRamc) {
 
 QString FormatCandidateTime(double seconds) {
   const int64_t whole = std::clamp<int64_t>(Round(seconds), 0, 86400);
+  using platform::TwoDigits;
   return QLatin1Char('(') + TwoDigits(whole / 3600) + QLatin1Char(':') +
          TwoDigits(whole % 3600 / 60) + QLatin1Char(':') + TwoDigits(whole % 60) + QLatin1Char(')');
 }
