@@ -21,14 +21,7 @@ EventGmt GmtOfEvent(const LifeEvent& event) {
   int32_t day = event.day;
   gmt.dayNumber = DayNumberOfDate(year, month, day);
   gmt.hour = event.hour - event.zone - event.summerTime;
-  if (gmt.hour > 23) {
-    gmt.hour -= 24;
-    ++gmt.dayNumber;
-  }
-  if (gmt.hour < 0) {
-    gmt.hour += 24;
-    --gmt.dayNumber;
-  }
+  RollHourAcrossMidnight(gmt.hour, gmt.dayNumber);
   DateOfDayNumber(gmt.dayNumber, gmt.year, gmt.month, gmt.day);
   return gmt;
 }

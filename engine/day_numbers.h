@@ -26,6 +26,11 @@ inline void MhpDateOfDayNumber(int32_t dayNumber, int32_t& year, int32_t& month,
   DateOfDayNumber(dayNumber, year, month, day);
 }
 
+// An hour moved by a zone difference back onto the clock: one day forward
+// from 24 on, one day back below 0. Only one day is rolled, so an hour of 48
+// or more (or below -24) stays outside 0..23.
+void RollHourAcrossMidnight(int32_t& hour, int32_t& dayNumber);
+
 // Index of the ephemeris record of a day number, held to the table: a day
 // before the first record gives record 1, one after the last the last record.
 int EphemerisRecordOfDay(int32_t dayNumber);
