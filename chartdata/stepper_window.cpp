@@ -2,6 +2,7 @@
 
 #include "chartdata/stepper_texts.h"
 #include "platform/button.h"
+#include "platform/control_makers.h"
 #include "platform/label.h"
 
 namespace kelmora {
@@ -35,14 +36,7 @@ const ButtonDesign kButtons[kClockStepCount] = {
     {&texts::kTenStepUp, 136, 80, -13}, {&texts::kTenStepDown, 160, 80, -16},
 };
 
-Label* Heading(TForm7* form, const QString& caption, int left, int top) {
-  auto* label = new Label(form, form);
-  label->SetLeft(left);
-  label->SetTop(top);
-  label->SetFontStyle(platform::kFontBold);
-  label->SetCaption(caption);
-  return label;
-}
+constexpr platform::OwnFont kHeadingFont{.bold = true};
 
 }  // namespace
 
@@ -51,12 +45,12 @@ TForm7::TForm7(ProgramState& programState) : state(programState) {
   SetStayOnTop(true);
   SetBounds(775, 10, 200, 140);
 
-  Label1 = Heading(this, texts::kStepperYear, 24, 0);
-  Label2 = Heading(this, texts::kStepperMonth, 88, 0);
-  Label3 = Heading(this, texts::kStepperDay, 144, 0);
-  Label4 = Heading(this, texts::kStepperHour, 24, 40);
-  Label5 = Heading(this, texts::kStepperMinute, 88, 40);
-  Label6 = Heading(this, texts::kStepperSecond, 144, 40);
+  Label1 = platform::MakeLabel(this, 24, 0, texts::kStepperYear, kHeadingFont);
+  Label2 = platform::MakeLabel(this, 88, 0, texts::kStepperMonth, kHeadingFont);
+  Label3 = platform::MakeLabel(this, 144, 0, texts::kStepperDay, kHeadingFont);
+  Label4 = platform::MakeLabel(this, 24, 40, texts::kStepperHour, kHeadingFont);
+  Label5 = platform::MakeLabel(this, 88, 40, texts::kStepperMinute, kHeadingFont);
+  Label6 = platform::MakeLabel(this, 144, 40, texts::kStepperSecond, kHeadingFont);
 
   for (int i = 0; i < kClockStepCount; ++i) {
     const ButtonDesign& design = kButtons[i];

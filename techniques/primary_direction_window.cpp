@@ -1,43 +1,24 @@
 #include "techniques/primary_direction_window.h"
 
+#include "platform/control_makers.h"
 #include "techniques/primary_direction_list.h"
 #include "techniques/primary_direction_texts.h"
 
 namespace kelmora {
 
+using platform::MakeButton;
+using platform::MakeLabel;
+using platform::MakeSpin;
+
 TForm12* Form12 = nullptr;
 
 namespace {
 
-platform::Label* MakeLabel(TForm12* form, int left, int top, const QString& caption) {
-  auto* label = new platform::Label(form, form);
-  label->SetFontHeight(-13);
-  label->SetFontStyle(platform::kFontBold);
-  label->SetLeft(left);
-  label->SetTop(top);
-  label->SetCaption(caption);
-  return label;
-}
-
-platform::SpinEdit* MakeSpin(TForm12* form, int left, int width, int min, int max, int value) {
-  auto* spin = new platform::SpinEdit(form, form);
-  spin->SetFontHeight(-11);
-  spin->SetFontStyle(platform::kFontBold);
-  spin->SetBounds(left, 8, width, 22);
-  spin->SetMinValue(min);
-  spin->SetMaxValue(max);
-  spin->SetValue(value);
-  return spin;
-}
-
-platform::Button* MakeButton(TForm12* form, int left, const QString& caption) {
-  auto* button = new platform::Button(form, form);
-  button->SetFontHeight(-13);
-  button->SetFontStyle(platform::kFontBold);
-  button->SetBounds(left, 456, 89, 25);
-  button->SetCaption(caption);
-  return button;
-}
+// Labels and buttons in bold 13-pixel type, the spins in bold 11-pixel.
+constexpr platform::OwnFont kBold13{-13, true};
+constexpr platform::OwnFont kBold11{-11, true};
+constexpr int kSpinTop = 8;
+constexpr int kButtonTop = 456;
 
 }  // namespace
 
@@ -49,17 +30,17 @@ TForm12::TForm12(ProgramState& programState) : state(programState) {
   SetClientHeight(485);
 
   // Created in their tab order.
-  Label1 = MakeLabel(this, 16, 8, texts::kStartYear);
-  SpinEditEv1 = MakeSpin(this, 88, 57, 1900, 2068, 1900);
-  Label6 = MakeLabel(this, 152, 8, texts::kStartMonth);
-  SpinEditHo1 = MakeSpin(this, 176, 41, 1, 12, 1);
-  Label7 = MakeLabel(this, 218, 8, texts::kStartDay);
-  SpinEditNap1 = MakeSpin(this, 248, 41, 1, 31, 1);
-  Label8 = MakeLabel(this, 40, 40, texts::kSolarSunHeading);
-  Label2 = MakeLabel(this, 128, 40, texts::kDirectMcHeading);
-  Label3 = MakeLabel(this, 176, 40, texts::kConverseMcHeading);
-  Label4 = MakeLabel(this, 224, 40, texts::kDirectAscHeading);
-  Label5 = MakeLabel(this, 280, 40, texts::kConverseAscHeading);
+  Label1 = MakeLabel(this, 16, 8, texts::kStartYear, kBold13);
+  SpinEditEv1 = MakeSpin(this, 88, kSpinTop, 57, 1900, 2068, 1900, kBold11);
+  Label6 = MakeLabel(this, 152, 8, texts::kStartMonth, kBold13);
+  SpinEditHo1 = MakeSpin(this, 176, kSpinTop, 41, 1, 12, 1, kBold11);
+  Label7 = MakeLabel(this, 218, 8, texts::kStartDay, kBold13);
+  SpinEditNap1 = MakeSpin(this, 248, kSpinTop, 41, 1, 31, 1, kBold11);
+  Label8 = MakeLabel(this, 40, 40, texts::kSolarSunHeading, kBold13);
+  Label2 = MakeLabel(this, 128, 40, texts::kDirectMcHeading, kBold13);
+  Label3 = MakeLabel(this, 176, 40, texts::kConverseMcHeading, kBold13);
+  Label4 = MakeLabel(this, 224, 40, texts::kDirectAscHeading, kBold13);
+  Label5 = MakeLabel(this, 280, 40, texts::kConverseAscHeading, kBold13);
 
   Memo1 = new platform::Memo(this, this);
   Memo1->SetBounds(8, 64, 337, 385);
@@ -70,13 +51,13 @@ TForm12::TForm12(ProgramState& programState) : state(programState) {
   Memo1->SetWordWrap(true);
   Memo1->SetText(QStringLiteral("Memo1"));
 
-  Button_Rendben1 = MakeButton(this, 40, texts::kPrimaryOk);
+  Button_Rendben1 = MakeButton(this, 40, kButtonTop, 89, 25, texts::kPrimaryOk, kBold13);
   Button_Rendben1->SetDefault(true);
   Button_Rendben1->OnClick = [this](QObject* sender) { Button_Rendben1Click(sender); };
-  Button_Megsem1 = MakeButton(this, 136, texts::kPrimaryCancel);
+  Button_Megsem1 = MakeButton(this, 136, kButtonTop, 89, 25, texts::kPrimaryCancel, kBold13);
   Button_Megsem1->OnClick = [this](QObject* sender) { Button_Megsem1Click(sender); };
   // Enabled by the rectification commands, which bind it.
-  Button_Pontositas1 = MakeButton(this, 232, texts::kRectify);
+  Button_Pontositas1 = MakeButton(this, 232, kButtonTop, 89, 25, texts::kRectify, kBold13);
   Button_Pontositas1->SetEnabled(false);
 }
 
