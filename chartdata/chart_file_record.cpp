@@ -65,12 +65,7 @@ ChartFileRecord RecordAt(QByteArrayView bytes, int64_t index) {
 void PackChartRecord(ChartFileRecord& record, const ChartRecordValues& values) {
   record = ChartFileRecord{};
   PackText(record.name, values.name);
-  record.year = values.time.year;
-  record.month = values.time.month;
-  record.day = values.time.day;
-  record.hour = values.time.hour;
-  record.minute = values.time.minute;
-  record.second = values.time.second;
+  record.time = values.time;
   record.zone = values.zone;
   record.summerTime = values.summerTime;
   PackText(record.place, values.place);
@@ -84,12 +79,7 @@ void PackChartRecord(ChartFileRecord& record, const ChartRecordValues& values) {
 void PackEventRecord(ChartFileRecord& record, const LifeEvent& event, int32_t index) {
   record = ChartFileRecord{};
   PackText(record.name, event.name);
-  record.year = event.year;
-  record.month = event.month;
-  record.day = event.day;
-  record.hour = event.hour;
-  record.minute = event.minute;
-  record.second = event.second;
+  record.time = event.time;
   record.zone = event.zone;
   record.summerTime = event.summerTime;
   PackText(record.place, event.place);
@@ -103,7 +93,7 @@ void PackEventRecord(ChartFileRecord& record, const LifeEvent& event, int32_t in
 ChartRecordValues UnpackChartRecord(const ChartFileRecord& record) {
   ChartRecordValues values;
   values.name = UnpackText(record.name);
-  values.time = {record.year, record.month, record.day, record.hour, record.minute, record.second};
+  values.time = record.time;
   values.zone = record.zone;
   values.summerTime = record.summerTime;
   values.place = UnpackText(record.place);
@@ -118,12 +108,7 @@ ChartRecordValues UnpackChartRecord(const ChartFileRecord& record) {
 std::optional<LifeEvent> UnpackEventRecord(const ChartFileRecord& record) {
   LifeEvent event;
   event.name = UnpackText(record.name);
-  event.year = record.year;
-  event.month = record.month;
-  event.day = record.day;
-  event.hour = record.hour;
-  event.minute = record.minute;
-  event.second = record.second;
+  event.time = record.time;
   event.zone = record.zone;
   event.summerTime = record.summerTime;
   event.place = UnpackText(record.place);

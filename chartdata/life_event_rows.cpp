@@ -16,11 +16,8 @@ const QString kDegreeSign = QString(QChar(0xB0));
 
 EventGmt GmtOfEvent(const LifeEvent& event) {
   EventGmt gmt;
-  int32_t year = event.year;
-  int32_t month = event.month;
-  int32_t day = event.day;
-  gmt.dayNumber = DayNumberOfDate(year, month, day);
-  gmt.hour = event.hour - event.zone - event.summerTime;
+  gmt.dayNumber = DayNumberOfMoment(event.time);
+  gmt.hour = event.time.hour - event.zone - event.summerTime;
   RollHourAcrossMidnight(gmt.hour, gmt.dayNumber);
   DateOfDayNumber(gmt.dayNumber, gmt.year, gmt.month, gmt.day);
   return gmt;
@@ -41,8 +38,8 @@ std::array<QString, kEventColumns> EventRowTexts(const LifeEvent& event, int row
       TwoDigits(gmt.month) + u'.',
       TwoDigits(gmt.day),
       TwoDigits(gmt.hour) + u':',
-      TwoDigits(event.minute) + u':',
-      TwoDigits(event.second),
+      TwoDigits(event.time.minute) + u':',
+      TwoDigits(event.time.second),
       event.place,
       QString::number(event.longitudeDegrees) + kDegreeSign,
       QString::number(event.longitudeMinutes) + u'\'',

@@ -6,12 +6,17 @@
 
 #include <cstdint>
 
+#include "engine/chart_state.h"
+
 namespace kelmora {
 
 // Clamps year to 1900..2078, month to 1..12 and day to 1..32 in place, in this
 // order, and returns the day number of that day of that month; a day past the
 // month's end counts on into the next month.
 int32_t DayNumberOfDate(int32_t& year, int32_t& month, int32_t& day);
+
+// DayNumberOfDate of the moment's date, the moment itself left as it is.
+int32_t DayNumberOfMoment(const ClockTime& moment);
 
 // Writes the date of the ephemeris record of the day number. Day numbers
 // before the first record give the first record's date, those after the last

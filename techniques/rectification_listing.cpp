@@ -20,7 +20,8 @@ constexpr int kMaxDayWraps = 8;
 
 QString NameLine(int n, const LifeEvent& event) {
   return QString::number(n) + QStringLiteral(". ") +
-         platform::DateText(event.year, event.month, event.day) + QLatin1Char(' ') + event.name;
+         platform::DateText(event.time.year, event.time.month, event.time.day) + QLatin1Char(' ') +
+         event.name;
 }
 
 int32_t GreenwichSiderealAtMidnight(int32_t year, int32_t month, int32_t day) {
@@ -130,10 +131,7 @@ RectificationListing BuildRectificationListing(const RectificationChart& chart,
   for (int32_t n = 1; n <= count; ++n) {
     const LifeEvent& event = events.events[n];
     if (event.name.isEmpty()) break;
-    int32_t year = event.year;
-    int32_t month = event.month;
-    int32_t day = event.day;
-    const int32_t eventDay = DayNumberOfDate(year, month, day);
+    const int32_t eventDay = DayNumberOfMoment(event.time);
 
     const int32_t latitude = event.latitudeDegrees * 3600 + event.latitudeMinutes * 60;
     const int32_t longitude = event.longitudeDegrees * 3600 + event.longitudeMinutes * 60;

@@ -28,10 +28,10 @@ namespace {
 LifeEvent Event(const QString& name, int32_t year, int32_t month, int32_t day) {
   LifeEvent event;
   event.name = name;
-  event.year = year;
-  event.month = month;
-  event.day = day;
-  event.hour = 12;
+  event.time.year = year;
+  event.time.month = month;
+  event.time.day = day;
+  event.time.hour = 12;
   event.place = QStringLiteral("Budapest");
   event.longitudeDegrees = 19;
   event.longitudeMinutes = 3;
@@ -366,7 +366,7 @@ TEST_F(RectificationBindingTest, LifeEventsBesideTheWindow) {
 
   // Rows past the empty name are backed up too: "Mégsem" brings them back.
   events_.events[4].name = QStringLiteral("átírva");
-  events_.events[5].year = 2050;
+  events_.events[5].time.year = 2050;
   dialog.Button_Megsem2->Click();
   EXPECT_FALSE(dialog.Visible());
   EXPECT_EQ(5, events_.count);
