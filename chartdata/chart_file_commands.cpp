@@ -73,10 +73,7 @@ void StoreOpenedChart(ProgramState& state, LifeEventTable& events,
   state.chartNote = chart.note;
   state.mediaFlagText = chart.mediaFlag;
   events.count = chart.eventCount;
-  if (chart.eventCount != 0) {
-    events.present = true;
-    state.lifeEventsPresent = true;
-  }
+  if (chart.eventCount != 0) events.present = true;
   // Rows above the count keep what they held.
   for (int32_t i = 1; i <= chart.eventCount; ++i) events.events[i] = contents.events[i - 1];
 }

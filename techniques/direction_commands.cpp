@@ -20,7 +20,6 @@ constexpr int kResultLineHeight = 24;
 constexpr int kResultLineTop = 7;
 constexpr int kDateLeft = 55;
 constexpr int kResultLeft = 175;
-constexpr int kDirectionOrbPreset = 45;
 constexpr int kOrbTop = 88;
 // In the ingress mode the orb's label and spin stand right of the client
 // area, out of sight.

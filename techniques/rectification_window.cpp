@@ -19,7 +19,6 @@ namespace {
 
 constexpr int kMinOrb = 1;
 constexpr int kMaxOrb = 99;
-constexpr int kStartOrb = 25;
 
 platform::Memo* MakeMemo(TForm13* form, int left, int width, const QString& name) {
   auto* memo = new platform::Memo(form, form);
@@ -59,7 +58,8 @@ TForm13::TForm13(ProgramState& programState, LifeEventTable& events)
 
   Label1 = MakeLabel(this, 16, 8, texts::kRectificationOrbLabel, {-13, true});
 
-  SpinEdit1 = platform::MakeSpin(this, 206, 7, 41, kMinOrb, kMaxOrb, kStartOrb, {-11, true});
+  SpinEdit1 =
+      platform::MakeSpin(this, 206, 7, 41, kMinOrb, kMaxOrb, kRectificationStartOrb, {-11, true});
   // Bound after the design value: creating the window lists nothing.
   SpinEdit1->OnChange = [this](QObject* sender) { SpinEdit1Change(sender); };
 

@@ -90,15 +90,9 @@ TForm4::TForm4(ProgramState& programState, TechniqueState& techniqueState)
   ListBox1->OnClick = [this](QObject* sender) { ListBox1Click(sender); };
 }
 
-void TForm4::Button_Rendben1Click(QObject* /*sender*/) {
-  state.returnDialogCancelled = false;
-  Close();
-}
+void TForm4::Button_Rendben1Click(QObject* /*sender*/) { Close(); }
 
-void TForm4::Button_Megsem1Click(QObject* /*sender*/) {
-  state.returnDialogCancelled = true;
-  Close();
-}
+void TForm4::Button_Megsem1Click(QObject* /*sender*/) { Close(); }
 
 void TForm4::ComboBoxHelyseg1Change(QObject* /*sender*/) {
   place.name = ComboBoxHelyseg1->Text().toStdString();
