@@ -127,14 +127,23 @@ void OpenChart(ProgramState& state, LifeEventTable& events, ChartWindowPort& win
   }
 }
 
+namespace {
+
+// The main window's "Megnyitás": the chart file read in, then its media step.
+void Megnyitas1Click(TForm1& form, ChartDataState& data, TForm5& media) {
+  OpenChart(form.state, data.lifeEvents, form.windowPort, data.chartFile.OpenDialog1,
+            [&] { RunMediaStep(media, form.state, form); });
+}
+
+}  // namespace
+
 void BindChartFileCommands(TForm1& form, ChartDataState& data, TForm5& media) {
   ProgramState& state = form.state;
   form.SaveChart = [&state, &data] {
     return SaveChart(state, data.lifeEvents, data.chartFile.SaveDialog1);
   };
-  form.Megnyitas1->OnClick = [&form, &state, &data, &media](QObject*) {
-    OpenChart(state, data.lifeEvents, form.windowPort, data.chartFile.OpenDialog1,
-              [&] { RunMediaStep(media, state, form); });
+  form.Megnyitas1->OnClick = [&form, &data, &media](QObject*) {
+    Megnyitas1Click(form, data, media);
   };
   form.timerTick.hooks.setMediaCaption = [&media](const QString& caption) {
     media.SetCaption(caption);

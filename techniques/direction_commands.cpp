@@ -89,12 +89,22 @@ void RunDirectionCommand(TForm3& dialog, ChartWindowPort& window, const platform
   }
 }
 
+namespace {
+
+void Tercier1Click(TForm1& form, TForm3& dialog) {
+  RunDirectionCommand(dialog, form.windowPort, form, true);
+}
+
+void Szolaringresszio11Click(TForm1& form, TForm3& dialog) {
+  RunDirectionCommand(dialog, form.windowPort, form, false);
+}
+
+}  // namespace
+
 void BindDirectionCommands(TForm1& form, TForm3& dialog) {
-  form.Tercier1->OnClick = [&form, &dialog](QObject* /*sender*/) {
-    RunDirectionCommand(dialog, form.windowPort, form, true);
-  };
-  form.Szolaringresszio11->OnClick = [&form, &dialog](QObject* /*sender*/) {
-    RunDirectionCommand(dialog, form.windowPort, form, false);
+  form.Tercier1->OnClick = [&form, &dialog](QObject*) { Tercier1Click(form, dialog); };
+  form.Szolaringresszio11->OnClick = [&form, &dialog](QObject*) {
+    Szolaringresszio11Click(form, dialog);
   };
   form.Tercier1->SetEnabled(true);
   form.Szolaringresszio11->SetEnabled(true);
