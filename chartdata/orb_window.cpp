@@ -39,6 +39,7 @@ TForm6::TForm6() {
   SetStayOnTop(true);
   SetClientWidth(353);
   SetClientHeight(426);
+  InitializeOrbStep();
 
   Button_plusz1 = platform::MakeButton(this, 24, 8, 57, 25, texts::kOrbStepUp, {});
   Button_minusz2 = platform::MakeButton(this, 88, 8, 57, 25, texts::kOrbStepDown, {});
@@ -122,13 +123,15 @@ void TForm6::LoadGrid(const OrbTable& table) {
 
 void TForm6::BOrbisClick(QObject* sender) {
   auto* cell = static_cast<Button*>(sender);
-  double value = platform::StrToFloat(cell->Caption()) + orbStep;
-  if (value < 0) value = 0;
-  cell->SetCaption(platform::FloatToStr(value));
+  double orbCellValue = platform::StrToFloat(cell->Caption()) + orbStep;
+  if (orbCellValue < 0) orbCellValue = 0;
+  cell->SetCaption(platform::FloatToStr(orbCellValue));
   cell->SetFontSize(kClickedCellSize);
   // The focus leaves the cell; the dialog keeps it.
   ClientWidget()->setFocus();
 }
+
+void TForm6::InitializeOrbStep() { orbStep = 0.5; }
 
 void TForm6::ChooseStep(double step) {
   orbStep = step;

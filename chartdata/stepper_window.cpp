@@ -17,6 +17,7 @@ namespace {
 constexpr int kButtonSize = 20;
 
 struct ButtonDesign {
+  const char* name;  // the button's object name; its click is StepButtonClick
   const QString* caption;
   int left;
   int top;
@@ -26,14 +27,22 @@ struct ButtonDesign {
 // In the order of ClockStep: year, month, day on the first row; hour,
 // minute, second on the second, the ten-steps of minute and second below.
 const ButtonDesign kButtons[kClockStepCount] = {
-    {&texts::kStepUp, 8, 16, -16},      {&texts::kStepDown, 32, 16, -16},
-    {&texts::kStepUp, 72, 16, -16},     {&texts::kStepDown, 96, 16, -16},
-    {&texts::kStepUp, 136, 16, -16},    {&texts::kStepDown, 160, 16, -16},
-    {&texts::kStepUp, 8, 56, -16},      {&texts::kStepDown, 32, 56, -16},
-    {&texts::kStepUp, 72, 56, -16},     {&texts::kStepDown, 96, 56, -16},
-    {&texts::kTenStepUp, 72, 80, -13},  {&texts::kTenStepDown, 96, 80, -16},
-    {&texts::kStepUp, 136, 56, -16},    {&texts::kStepDown, 160, 56, -16},
-    {&texts::kTenStepUp, 136, 80, -13}, {&texts::kTenStepDown, 160, 80, -16},
+    {"Button1evp", &texts::kStepUp, 8, 16, -16},
+    {"Button2evm", &texts::kStepDown, 32, 16, -16},
+    {"Button3hop", &texts::kStepUp, 72, 16, -16},
+    {"Button4hom", &texts::kStepDown, 96, 16, -16},
+    {"Button5napp", &texts::kStepUp, 136, 16, -16},
+    {"Button6napm", &texts::kStepDown, 160, 16, -16},
+    {"Button7orap", &texts::kStepUp, 8, 56, -16},
+    {"Button8oram", &texts::kStepDown, 32, 56, -16},
+    {"Button9percp", &texts::kStepUp, 72, 56, -16},
+    {"Button10percm", &texts::kStepDown, 96, 56, -16},
+    {"Button11percpp", &texts::kTenStepUp, 72, 80, -13},
+    {"Button12percmm", &texts::kTenStepDown, 96, 80, -16},
+    {"Button13mpercp", &texts::kStepUp, 136, 56, -16},
+    {"Button14mpercm", &texts::kStepDown, 160, 56, -16},
+    {"Button15mpercpp", &texts::kTenStepUp, 136, 80, -13},
+    {"Button16mpercmm", &texts::kTenStepDown, 160, 80, -16},
 };
 
 constexpr platform::OwnFont kHeadingFont{.bold = true};
@@ -54,11 +63,9 @@ TForm7::TForm7(ProgramState& programState) : state(programState) {
 
   for (int i = 0; i < kClockStepCount; ++i) {
     const ButtonDesign& design = kButtons[i];
-    auto* button = new Button(this, this);
-    button->SetBounds(design.left, design.top, kButtonSize, kButtonSize);
-    button->SetCaption(*design.caption);
-    button->SetFontStyle(platform::kFontBold);
-    button->SetFontHeight(design.fontHeight);
+    Button* button = platform::MakeButton(this, design.left, design.top, kButtonSize, kButtonSize,
+                                          *design.caption, {design.fontHeight, true});
+    button->setObjectName(QLatin1String(design.name));
     const auto step = static_cast<ClockStep>(i);
     button->OnClick = [this, step](QObject*) { StepButtonClick(step); };
     Buttons[i + 1] = button;
