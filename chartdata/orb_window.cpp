@@ -45,8 +45,9 @@ TForm6::TForm6() {
   Button_minusz2 = platform::MakeButton(this, 88, 8, 57, 25, texts::kOrbStepDown, {});
   Button_vissza3 = platform::MakeButton(this, 152, 8, 81, 25, texts::kOrbReloadCurrent, {});
   Button_vissza4 = platform::MakeButton(this, 240, 8, 81, 25, texts::kOrbReloadDefaults, {});
-  Button_Rendben1 = platform::MakeButton(this, 56, 392, 97, 25, texts::kOrbOk, {-13, true});
-  Button_Megsem1 = platform::MakeButton(this, 200, 392, 97, 25, texts::kOrbCancel, {-13, true});
+  Button_Rendben1 = platform::MakeButton(this, 56, 392, 97, 25, texts::kOrbOk, platform::kBold13);
+  Button_Megsem1 =
+      platform::MakeButton(this, 200, 392, 97, 25, texts::kOrbCancel, platform::kBold13);
   Button_Rendben1->SetDefault(true);
 
   Button_plusz1->OnClick = [this](QObject* sender) { Button_plusz1Click(sender); };

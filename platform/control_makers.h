@@ -18,6 +18,10 @@ struct OwnFont {
   bool bold = false;  // false keeps the form's style
 };
 
+// The bold faces the dialogs use most: 11 pixels (8 points) and 13 (10 points).
+inline constexpr OwnFont kBold11{-11, true};
+inline constexpr OwnFont kBold13{-13, true};
+
 // A label at (left, top) that sizes itself to its caption.
 Label* MakeLabel(Form* form, int left, int top, const QString& caption, OwnFont font = {});
 

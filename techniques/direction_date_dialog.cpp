@@ -11,19 +11,7 @@
 
 namespace kelmora {
 
-using platform::MakeButton;
-using platform::MakeLabel;
-using platform::MakeSpin;
-
 TForm3* Form3 = nullptr;
-
-namespace {
-
-constexpr platform::OwnFont kBold11{-11, true};
-constexpr platform::OwnFont kBold13{-13, true};
-constexpr int kButtonTop = 165;
-
-}  // namespace
 
 TForm3::TForm3(ProgramState& programState, TechniqueState& techniqueState)
     : state(programState), techniques(techniqueState) {
@@ -36,23 +24,25 @@ TForm3::TForm3(ProgramState& programState, TechniqueState& techniqueState)
   SetClientWidth(219);
   SetClientHeight(196);
 
-  Datum_bekero1 = MakeLabel(this, 48, 8, texts::kEventDate, {-13, true});
-  Ev1 = MakeLabel(this, 40, 32, texts::kYear, {-13});
-  Ho1 = MakeLabel(this, 96, 32, texts::kMonth, {-13});
-  Nap1 = MakeLabel(this, 136, 32, texts::kDay, {-13});
+  Datum_bekero1 = platform::MakeLabel(this, 48, 8, texts::kEventDate, platform::kBold13);
+  Ev1 = platform::MakeLabel(this, 40, 32, texts::kYear, {-13});
+  Ho1 = platform::MakeLabel(this, 96, 32, texts::kMonth, {-13});
+  Nap1 = platform::MakeLabel(this, 136, 32, texts::kDay, {-13});
   // Created in tab order; the design values go in before any handler is
   // bound.
-  SpinEditEv1 = MakeSpin(this, 40, 48, 57, 1900, 2068, 1900, kBold11);
-  SpinEditHo1 = MakeSpin(this, 96, 48, 41, 0, 13, 1, kBold11);
-  SpinEditNap1 = MakeSpin(this, 136, 48, 41, 0, 32, 1, kBold11);
-  Orbis_napokban1 = MakeLabel(this, 24, 88, texts::kOrbInDays, {-13, true});
-  SpinEditOrbis1 = MakeSpin(this, 152, 88, 41, 1, 99, 1, kBold11);
-  Tercier_Direkcio1 = MakeLabel(this, 72, 120, texts::kNoDirection, {-11});
-  Tercier_Direkcio2 = MakeLabel(this, 56, 136, QString(), {-13});
+  SpinEditEv1 = platform::MakeSpin(this, 40, 48, 57, 1900, 2068, 1900, platform::kBold11);
+  SpinEditHo1 = platform::MakeSpin(this, 96, 48, 41, 0, 13, 1, platform::kBold11);
+  SpinEditNap1 = platform::MakeSpin(this, 136, 48, 41, 0, 32, 1, platform::kBold11);
+  Orbis_napokban1 = platform::MakeLabel(this, 24, 88, texts::kOrbInDays, platform::kBold13);
+  SpinEditOrbis1 = platform::MakeSpin(this, 152, 88, 41, 1, 99, 1, platform::kBold11);
+  Tercier_Direkcio1 = platform::MakeLabel(this, 72, 120, texts::kNoDirection, {-11});
+  Tercier_Direkcio2 = platform::MakeLabel(this, 56, 136, QString(), {-13});
   Tercier_Direkcio2->SetFontName(texts::kGlyphLabelFace);
-  Button_Rendben1 = MakeButton(this, 8, kButtonTop, 97, 25, texts::kDirectionOk, kBold13);
+  Button_Rendben1 =
+      platform::MakeButton(this, 8, 165, 97, 25, texts::kDirectionOk, platform::kBold13);
   Button_Rendben1->SetDefault(true);
-  Button_Megsem1 = MakeButton(this, 116, kButtonTop, 97, 25, texts::kDirectionCancel, kBold13);
+  Button_Megsem1 =
+      platform::MakeButton(this, 116, 165, 97, 25, texts::kDirectionCancel, platform::kBold13);
 
   Button_Rendben1->OnClick = [this](QObject* sender) { Button_Rendben1Click(sender); };
   Button_Megsem1->OnClick = [this](QObject* sender) { Button_Megsem1Click(sender); };

@@ -25,9 +25,6 @@ struct LabelDesign {
   bool bold;
 };
 
-constexpr platform::OwnFont kBold11{-11, true};
-constexpr platform::OwnFont kBold13{-13, true};
-
 }  // namespace
 
 TForm14::TForm14(ProgramState& programState) : state(programState) {
@@ -61,9 +58,9 @@ TForm14::TForm14(ProgramState& programState) : state(programState) {
         platform::MakeLabel(this, design.left, design.top, *design.caption, {-13, design.bold});
   }
 
-  SpinEditEv1 = platform::MakeSpin(this, 136, 0, 57, 1900, 2068, 1900, kBold11);
-  SpinEditHo1 = platform::MakeSpin(this, 136, 24, 41, 0, 13, 1, kBold11);
-  SpinEditNap1 = platform::MakeSpin(this, 136, 48, 41, 0, 32, 1, kBold11);
+  SpinEditEv1 = platform::MakeSpin(this, 136, 0, 57, 1900, 2068, 1900, platform::kBold11);
+  SpinEditHo1 = platform::MakeSpin(this, 136, 24, 41, 0, 13, 1, platform::kBold11);
+  SpinEditNap1 = platform::MakeSpin(this, 136, 48, 41, 0, 32, 1, platform::kBold11);
   RadioGroupIdovalaszto1 = new platform::RadioGroup(this, this);
   RadioGroupIdovalaszto1->SetBounds(360, 24, 169, 89);
   RadioGroupIdovalaszto1->SetCaption(t::kTimeChoice);
@@ -81,19 +78,19 @@ TForm14::TForm14(ProgramState& programState) : state(programState) {
   ComboBoxHelyseg1->SetFontStyle(platform::kFontBold);
   ComboBoxHelyseg1->OnChange = [this](QObject* sender) { ComboBoxHelyseg1Change(sender); };
 
-  SpinEditHosszFok1 = platform::MakeSpin(this, 32, 160, 49, -180, 180, 1, kBold11);
-  SpinEditHosszPerc1 = platform::MakeSpin(this, 120, 160, 41, 0, 59, 1, kBold11);
-  SpinEditSzelFok1 = platform::MakeSpin(this, 32, 216, 49, -180, 180, 1, kBold11);
-  SpinEditSzelPerc1 = platform::MakeSpin(this, 120, 216, 41, 0, 59, 1, kBold11);
+  SpinEditHosszFok1 = platform::MakeSpin(this, 32, 160, 49, -180, 180, 1, platform::kBold11);
+  SpinEditHosszPerc1 = platform::MakeSpin(this, 120, 160, 41, 0, 59, 1, platform::kBold11);
+  SpinEditSzelFok1 = platform::MakeSpin(this, 32, 216, 49, -180, 180, 1, platform::kBold11);
+  SpinEditSzelPerc1 = platform::MakeSpin(this, 120, 216, 41, 0, 59, 1, platform::kBold11);
 
   ListBox1 = new platform::ListBox(this, this);
   ListBox1->SetBounds(192, 32, 169, 177);
   ListBox1->OnClick = [this](QObject* sender) { ListBox1Click(sender); };
 
-  Button_Rendben1 = platform::MakeButton(this, 192, 216, 81, 25, t::kOk, kBold13);
+  Button_Rendben1 = platform::MakeButton(this, 192, 216, 81, 25, t::kOk, platform::kBold13);
   Button_Rendben1->SetDefault(true);
   Button_Rendben1->OnClick = [this](QObject* sender) { Button_Rendben1Click(sender); };
-  Button_Megsem1 = platform::MakeButton(this, 280, 216, 81, 25, t::kCancel, kBold13);
+  Button_Megsem1 = platform::MakeButton(this, 280, 216, 81, 25, t::kCancel, platform::kBold13);
   Button_Megsem1->OnClick = [this](QObject* sender) { Button_Megsem1Click(sender); };
 
   Edit1 = new platform::Edit(this, this);
