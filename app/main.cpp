@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
   kelmora::platform::CreateForm(kelmora::Form14, *state);
 
   kelmora::InstallChartDataCommands(*kelmora::Form1, *chartData);
-  kelmora::InstallTechniqueCommands(*kelmora::Form1, *chartData, *techniques);
+  kelmora::InstallTechniqueCommands(*kelmora::Form1);
 
   const int result = kelmora::platform::RunApplication();
   delete kelmora::Form14;

@@ -21,10 +21,10 @@ void SunHouseOfTwentyEvents(benchmark::State& state) {
   LifeEventRows events{};
   for (int r = 1; r <= kMaxLifeEvents; ++r) {
     LifeEvent& e = events[r];
-    e.year = 1980 + r * 2;
-    e.month = (r % 12) + 1;
-    e.day = 15;
-    e.hour = 10;
+    e.time.year = 1980 + r * 2;
+    e.time.month = (r % 12) + 1;
+    e.time.day = 15;
+    e.time.hour = 10;
     e.zone = 1;
     e.longitudeDegrees = 19;
     e.longitudeMinutes = 4;

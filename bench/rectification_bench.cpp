@@ -28,9 +28,9 @@ const LifeEventTable& TwentyEvents() {
     for (int n = 1; n <= kMaxLifeEvents; ++n) {
       LifeEvent& e = t.events[n];
       e.name = QStringLiteral("Esemény %1").arg(n);
-      e.year = 1976 + 2 * n;
-      e.month = 1 + n % 12;
-      e.day = 1 + (7 * n) % 28;
+      e.time.year = 1976 + 2 * n;
+      e.time.month = 1 + n % 12;
+      e.time.day = 1 + (7 * n) % 28;
       e.longitudeDegrees = 19;
       e.longitudeMinutes = 3;
       e.latitudeDegrees = 47;

@@ -8,11 +8,9 @@
 namespace kelmora {
 
 ZoneMoment BirthInZoneTime(const BirthData& birth) {
-  int32_t year = birth.year;
-  int32_t month = birth.month;
-  int32_t day = birth.day;
-  return ToZoneTime(TimeStandardOfIndex(birth.timeStandard), DayNumberOfDate(year, month, day),
-                    birth.hour, birth.minute, birth.second, birth.LongitudeArcsec(), birth.zone);
+  return ToZoneTime(TimeStandardOfIndex(birth.timeStandard), DayNumberOfMoment(birth.time),
+                    birth.time.hour, birth.time.minute, birth.time.second, birth.LongitudeArcsec(),
+                    birth.zone);
 }
 
 double NatalSunArcsec(const BirthData& birth) {
@@ -31,12 +29,7 @@ BirthData BirthDataOfChart(const ChartState& chart, const QString& name) {
   BirthData birth;
   birth.name = name;
   birth.place = QString::fromStdString(chart.radixPlaceName);
-  birth.year = chart.radixTime.year;
-  birth.month = chart.radixTime.month;
-  birth.day = chart.radixTime.day;
-  birth.hour = chart.radixTime.hour;
-  birth.minute = chart.radixTime.minute;
-  birth.second = chart.radixTime.second;
+  birth.time = chart.radixTime;
   birth.timeStandard = kZoneTime;
   birth.zone = chart.radixTimeZone;
   birth.summerTime = chart.radixDaylightSaving;

@@ -20,12 +20,7 @@ inline constexpr int32_t kGreenwichTime = static_cast<int32_t>(TimeStandard::kGr
 struct BirthData {
   QString name;   // the person, for the life-events dialog's caption
   QString place;  // the place box's text
-  int32_t year = 1900;
-  int32_t month = 1;
-  int32_t day = 1;
-  int32_t hour = 0;
-  int32_t minute = 0;
-  int32_t second = 0;
+  ClockTime time{1900, 1, 1, 0, 0, 0};
   int32_t timeStandard = kZoneTime;
   int32_t zone = 1;
   int32_t summerTime = 0;

@@ -75,10 +75,7 @@ void StoreOpenedChart(ProgramState& state, LifeEventTable& events,
   state.chartNote = chart.note;
   state.mediaFlagText = chart.mediaFlag;
   events.count = chart.eventCount;
-  if (chart.eventCount != 0) {
-    events.present = true;
-    state.lifeEventsPresent = true;
-  }
+  if (chart.eventCount != 0) events.present = true;
   // Rows above the count keep what they held.
   for (int32_t i = 1; i <= chart.eventCount; ++i) events.events[i] = contents.events[i - 1];
 }
@@ -133,17 +130,27 @@ bool OpenChart(ProgramState& state, LifeEventTable& events, ChartWindowPort& win
   return true;
 }
 
+namespace {
+
+// The main window's "Megnyitás": the chart file read in, then its media step; an open
+// life-events window follows the table that replaced its own.
+void Megnyitas1Click(TForm1& form, ChartDataState& data, TForm5& media) {
+  if (OpenChart(form.state, data.lifeEvents, form.windowPort, data.chartFile.OpenDialog1,
+                [&] { RunMediaStep(media, form.state, form); }) &&
+      Form10 != nullptr) {
+    FollowReplacedLifeEvents(*Form10);
+  }
+}
+
+}  // namespace
+
 void BindChartFileCommands(TForm1& form, ChartDataState& data, TForm5& media) {
   ProgramState& state = form.state;
   form.SaveChart = [&state, &data] {
     return SaveChart(state, data.lifeEvents, data.chartFile.SaveDialog1);
   };
-  form.Megnyitas1->OnClick = [&form, &state, &data, &media](QObject*) {
-    if (OpenChart(state, data.lifeEvents, form.windowPort, data.chartFile.OpenDialog1,
-                  [&] { RunMediaStep(media, state, form); }) &&
-        Form10 != nullptr) {
-      FollowReplacedLifeEvents(*Form10);
-    }
+  form.Megnyitas1->OnClick = [&form, &data, &media](QObject*) {
+    Megnyitas1Click(form, data, media);
   };
   form.timerTick.hooks.setMediaCaption = [&media](const QString& caption) {
     media.SetCaption(caption);

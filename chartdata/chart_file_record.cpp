@@ -60,20 +60,31 @@ ChartFileRecord RecordAt(QByteArrayView bytes, int64_t index) {
   return record;
 }
 
-}  // namespace
-
-void PackChartRecord(ChartFileRecord& record, const ChartRecordValues& values) {
+// The chart and the event records keep their name, moment, zone, summer
+// hour and place in the same fields.
+template <typename Values>
+void PackSharedFields(ChartFileRecord& record, const Values& values) {
   record = ChartFileRecord{};
   PackText(record.name, values.name);
-  record.year = values.time.year;
-  record.month = values.time.month;
-  record.day = values.time.day;
-  record.hour = values.time.hour;
-  record.minute = values.time.minute;
-  record.second = values.time.second;
+  record.time = values.time;
   record.zone = values.zone;
   record.summerTime = values.summerTime;
   PackText(record.place, values.place);
+}
+
+template <typename Values>
+void UnpackSharedFields(const ChartFileRecord& record, Values& values) {
+  values.name = UnpackText(record.name);
+  values.time = record.time;
+  values.zone = record.zone;
+  values.summerTime = record.summerTime;
+  values.place = UnpackText(record.place);
+}
+
+}  // namespace
+
+void PackChartRecord(ChartFileRecord& record, const ChartRecordValues& values) {
+  PackSharedFields(record, values);
   record.longitude = values.longitude;
   record.latitude = values.latitude;
   PackText(record.note, ToFileLineBreaks(values.note));
@@ -82,17 +93,7 @@ void PackChartRecord(ChartFileRecord& record, const ChartRecordValues& values) {
 }
 
 void PackEventRecord(ChartFileRecord& record, const LifeEvent& event, int32_t index) {
-  record = ChartFileRecord{};
-  PackText(record.name, event.name);
-  record.year = event.year;
-  record.month = event.month;
-  record.day = event.day;
-  record.hour = event.hour;
-  record.minute = event.minute;
-  record.second = event.second;
-  record.zone = event.zone;
-  record.summerTime = event.summerTime;
-  PackText(record.place, event.place);
+  PackSharedFields(record, event);
   record.longitude = ArcSeconds(event.longitudeDegrees, event.longitudeMinutes);
   record.latitude = ArcSeconds(event.latitudeDegrees, event.latitudeMinutes);
   PackText(record.note, ToFileLineBreaks(event.houseAnalogies));
@@ -102,11 +103,7 @@ void PackEventRecord(ChartFileRecord& record, const LifeEvent& event, int32_t in
 
 ChartRecordValues UnpackChartRecord(const ChartFileRecord& record) {
   ChartRecordValues values;
-  values.name = UnpackText(record.name);
-  values.time = {record.year, record.month, record.day, record.hour, record.minute, record.second};
-  values.zone = record.zone;
-  values.summerTime = record.summerTime;
-  values.place = UnpackText(record.place);
+  UnpackSharedFields(record, values);
   values.longitude = record.longitude;
   values.latitude = record.latitude;
   values.note = FromFileLineBreaks(UnpackText(record.note));
@@ -117,16 +114,7 @@ ChartRecordValues UnpackChartRecord(const ChartFileRecord& record) {
 
 std::optional<LifeEvent> UnpackEventRecord(const ChartFileRecord& record) {
   LifeEvent event;
-  event.name = UnpackText(record.name);
-  event.year = record.year;
-  event.month = record.month;
-  event.day = record.day;
-  event.hour = record.hour;
-  event.minute = record.minute;
-  event.second = record.second;
-  event.zone = record.zone;
-  event.summerTime = record.summerTime;
-  event.place = UnpackText(record.place);
+  UnpackSharedFields(record, event);
   // Both parts cut toward zero, so both carry the value's sign.
   event.longitudeDegrees = record.longitude / 3600;
   event.longitudeMinutes = (record.longitude - event.longitudeDegrees * 3600) / 60;

@@ -38,12 +38,7 @@ struct CountedText {
 struct ChartFileRecord {
   CountedText<kShortTextCapacity> name;
   uint8_t alignment1[3];
-  int32_t year;
-  int32_t month;
-  int32_t day;
-  int32_t hour;
-  int32_t minute;
-  int32_t second;
+  ClockTime time;
   int32_t zone;        // whole hours east
   int32_t summerTime;  // hours, 0 or 1
   CountedText<kShortTextCapacity> place;
@@ -59,12 +54,12 @@ static_assert(std::endian::native == std::endian::little, "the record's int32 ar
 static_assert(sizeof(ChartFileRecord) == kChartRecordSize);
 static_assert(offsetof(ChartFileRecord, name) == 0);
 static_assert(offsetof(ChartFileRecord, alignment1) == 33);
-static_assert(offsetof(ChartFileRecord, year) == 36);
-static_assert(offsetof(ChartFileRecord, month) == 40);
-static_assert(offsetof(ChartFileRecord, day) == 44);
-static_assert(offsetof(ChartFileRecord, hour) == 48);
-static_assert(offsetof(ChartFileRecord, minute) == 52);
-static_assert(offsetof(ChartFileRecord, second) == 56);
+static_assert(offsetof(ChartFileRecord, time.year) == 36);
+static_assert(offsetof(ChartFileRecord, time.month) == 40);
+static_assert(offsetof(ChartFileRecord, time.day) == 44);
+static_assert(offsetof(ChartFileRecord, time.hour) == 48);
+static_assert(offsetof(ChartFileRecord, time.minute) == 52);
+static_assert(offsetof(ChartFileRecord, time.second) == 56);
 static_assert(offsetof(ChartFileRecord, zone) == 60);
 static_assert(offsetof(ChartFileRecord, summerTime) == 64);
 static_assert(offsetof(ChartFileRecord, place) == 68);

@@ -22,12 +22,9 @@ BirthData BirthDataOfDialog(const TForm2& dialog) {
   BirthData birth;
   birth.name = dialog.EditNev1->Text();
   birth.place = dialog.ComboBoxHelyseg1->Text();
-  birth.year = dialog.SpinEditEv1->HeldValue();
-  birth.month = dialog.SpinEditHo1->HeldValue();
-  birth.day = dialog.SpinEditNap1->HeldValue();
-  birth.hour = dialog.SpinEditOra1->HeldValue();
-  birth.minute = dialog.SpinEditPerc1->HeldValue();
-  birth.second = dialog.SpinEditMperc1->HeldValue();
+  birth.time = {dialog.SpinEditEv1->HeldValue(),   dialog.SpinEditHo1->HeldValue(),
+                dialog.SpinEditNap1->HeldValue(),  dialog.SpinEditOra1->HeldValue(),
+                dialog.SpinEditPerc1->HeldValue(), dialog.SpinEditMperc1->HeldValue()};
   birth.timeStandard = static_cast<int32_t>(dialog.timeStandard);
   birth.zone = dialog.SpinEditIdozona1->HeldValue();
   birth.summerTime = dialog.SpinEditNyariidosz1->HeldValue();

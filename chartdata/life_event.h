@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "engine/chart_state.h"
 #include "tables/indexed_array.h"
 
 namespace kelmora {
@@ -17,12 +18,7 @@ struct LifeEvent {
   QString houseAnalogies;  // "," separated house labels, normalised
   // Civil clock time at the event's place as entered (zone time, the
   // summer-time hour included).
-  int32_t year = 1900;
-  int32_t month = 1;
-  int32_t day = 1;
-  int32_t hour = 0;
-  int32_t minute = 0;
-  int32_t second = 0;
+  ClockTime time{1900, 1, 1, 0, 0, 0};
   QString place;                 // where the solar return is cast
   int32_t zone = 1;              // hours east
   int32_t summerTime = 0;        // 0 or 1

@@ -2,14 +2,13 @@
 
 #include "chartwindow/text_tables.h"
 #include "engine/day_numbers.h"
+#include "platform/number_text.h"
 
 namespace kelmora {
 
 namespace {
 
-QString TwoDigits(int32_t value) {
-  return value <= 9 ? QStringLiteral("0") + QString::number(value) : QString::number(value);
-}
+using platform::TwoDigits;
 
 const QString kDegreeSign = QString(QChar(0xB0));
 
@@ -17,19 +16,9 @@ const QString kDegreeSign = QString(QChar(0xB0));
 
 EventGmt GmtOfEvent(const LifeEvent& event) {
   EventGmt gmt;
-  int32_t year = event.year;
-  int32_t month = event.month;
-  int32_t day = event.day;
-  gmt.dayNumber = DayNumberOfDate(year, month, day);
-  gmt.hour = event.hour - event.zone - event.summerTime;
-  if (gmt.hour > 23) {
-    gmt.hour -= 24;
-    ++gmt.dayNumber;
-  }
-  if (gmt.hour < 0) {
-    gmt.hour += 24;
-    --gmt.dayNumber;
-  }
+  gmt.dayNumber = DayNumberOfMoment(event.time);
+  gmt.hour = event.time.hour - event.zone - event.summerTime;
+  RollHourAcrossMidnight(gmt.hour, gmt.dayNumber);
   DateOfDayNumber(gmt.dayNumber, gmt.year, gmt.month, gmt.day);
   return gmt;
 }
@@ -49,8 +38,8 @@ std::array<QString, kEventColumns> EventRowTexts(const LifeEvent& event, int row
       TwoDigits(gmt.month) + u'.',
       TwoDigits(gmt.day),
       TwoDigits(gmt.hour) + u':',
-      TwoDigits(event.minute) + u':',
-      TwoDigits(event.second),
+      TwoDigits(event.time.minute) + u':',
+      TwoDigits(event.time.second),
       event.place,
       QString::number(event.longitudeDegrees) + kDegreeSign,
       QString::number(event.longitudeMinutes) + u'\'',

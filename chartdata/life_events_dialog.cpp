@@ -188,12 +188,12 @@ void TForm10::LoadEditLine(const LifeEvent& event) {
   SpinEditHosszPerc1->SetValue(event.longitudeMinutes);
   SpinEditSzelFok1->SetValue(event.latitudeDegrees);
   SpinEditSzelPerc1->SetValue(event.latitudeMinutes);
-  SpinEditEv1->SetValue(event.year);
-  SpinEditHo1->SetValue(event.month);
-  SpinEditNap1->SetValue(event.day);
-  SpinEditOra1->SetValue(event.hour);
-  SpinEditPerc1->SetValue(event.minute);
-  SpinEditMperc1->SetValue(event.second);
+  SpinEditEv1->SetValue(event.time.year);
+  SpinEditHo1->SetValue(event.time.month);
+  SpinEditNap1->SetValue(event.time.day);
+  SpinEditOra1->SetValue(event.time.hour);
+  SpinEditPerc1->SetValue(event.time.minute);
+  SpinEditMperc1->SetValue(event.time.second);
   Edit_Eletesemenyek1->SetText(event.name);
   Edit_Hazanalogiak1->SetText(event.houseAnalogies);
   loadingEvent_ = false;
@@ -207,12 +207,12 @@ void TForm10::LoadEditLineFromBirth(const BirthData& birth, bool atNoon) {
   SpinEditHosszPerc1->SetValue(birth.longitudeMinutes);
   SpinEditSzelFok1->SetValue(birth.latitudeDegrees);
   SpinEditSzelPerc1->SetValue(birth.latitudeMinutes);
-  SpinEditEv1->SetValue(birth.year);
-  SpinEditHo1->SetValue(birth.month);
-  SpinEditNap1->SetValue(birth.day);
-  SpinEditOra1->SetValue(atNoon ? 12 : birth.hour);
-  SpinEditPerc1->SetValue(atNoon ? 0 : birth.minute);
-  SpinEditMperc1->SetValue(atNoon ? 0 : birth.second);
+  SpinEditEv1->SetValue(birth.time.year);
+  SpinEditHo1->SetValue(birth.time.month);
+  SpinEditNap1->SetValue(birth.time.day);
+  SpinEditOra1->SetValue(atNoon ? 12 : birth.time.hour);
+  SpinEditPerc1->SetValue(atNoon ? 0 : birth.time.minute);
+  SpinEditMperc1->SetValue(atNoon ? 0 : birth.time.second);
   Edit_Eletesemenyek1->SetText(QString());
   Edit_Hazanalogiak1->SetText(QString());
 }
@@ -221,12 +221,8 @@ LifeEvent TForm10::EditedEvent() const {
   LifeEvent event;
   event.name = Edit_Eletesemenyek1->Text();
   event.houseAnalogies = Edit_Hazanalogiak1->Text();
-  event.year = SpinEditEv1->HeldValue();
-  event.month = SpinEditHo1->HeldValue();
-  event.day = SpinEditNap1->HeldValue();
-  event.hour = SpinEditOra1->HeldValue();
-  event.minute = SpinEditPerc1->HeldValue();
-  event.second = SpinEditMperc1->HeldValue();
+  event.time = {SpinEditEv1->HeldValue(),  SpinEditHo1->HeldValue(),   SpinEditNap1->HeldValue(),
+                SpinEditOra1->HeldValue(), SpinEditPerc1->HeldValue(), SpinEditMperc1->HeldValue()};
   event.place = ComboBoxHelyseg1->Text();
   event.zone = SpinEditIdozona1->HeldValue();
   event.summerTime = SpinEditNyariidosz1->HeldValue();

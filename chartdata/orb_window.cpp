@@ -5,6 +5,7 @@
 #include "chartdata/orb_texts.h"
 #include "chartwindow/text_tables.h"
 #include "platform/button.h"
+#include "platform/control_makers.h"
 #include "platform/label.h"
 #include "platform/number_text.h"
 #include "tables/tables.h"
@@ -25,13 +26,6 @@ constexpr int kClickedCellSize = 16;  // points: clicked since
 constexpr int kChosenStepSize = 16;
 constexpr int kOtherStepSize = 8;
 
-Button* FixedButton(TForm6* form, const QString& caption, int left, int top, int width) {
-  auto* button = new Button(form, form);
-  button->SetBounds(left, top, width, 25);
-  button->SetCaption(caption);
-  return button;
-}
-
 }  // namespace
 
 bool OrbGridHasCell(int row, int column) {
@@ -45,17 +39,15 @@ TForm6::TForm6() {
   SetStayOnTop(true);
   SetClientWidth(353);
   SetClientHeight(426);
+  InitializeOrbStep();
 
-  Button_plusz1 = FixedButton(this, texts::kOrbStepUp, 24, 8, 57);
-  Button_minusz2 = FixedButton(this, texts::kOrbStepDown, 88, 8, 57);
-  Button_vissza3 = FixedButton(this, texts::kOrbReloadCurrent, 152, 8, 81);
-  Button_vissza4 = FixedButton(this, texts::kOrbReloadDefaults, 240, 8, 81);
-  Button_Rendben1 = FixedButton(this, texts::kOrbOk, 56, 392, 97);
-  Button_Megsem1 = FixedButton(this, texts::kOrbCancel, 200, 392, 97);
-  for (Button* button : {Button_Rendben1, Button_Megsem1}) {
-    button->SetFontStyle(platform::kFontBold);
-    button->SetFontHeight(-13);
-  }
+  Button_plusz1 = platform::MakeButton(this, 24, 8, 57, 25, texts::kOrbStepUp, {});
+  Button_minusz2 = platform::MakeButton(this, 88, 8, 57, 25, texts::kOrbStepDown, {});
+  Button_vissza3 = platform::MakeButton(this, 152, 8, 81, 25, texts::kOrbReloadCurrent, {});
+  Button_vissza4 = platform::MakeButton(this, 240, 8, 81, 25, texts::kOrbReloadDefaults, {});
+  Button_Rendben1 = platform::MakeButton(this, 56, 392, 97, 25, texts::kOrbOk, platform::kBold13);
+  Button_Megsem1 =
+      platform::MakeButton(this, 200, 392, 97, 25, texts::kOrbCancel, platform::kBold13);
   Button_Rendben1->SetDefault(true);
 
   Button_plusz1->OnClick = [this](QObject* sender) { Button_plusz1Click(sender); };
@@ -132,13 +124,15 @@ void TForm6::LoadGrid(const OrbTable& table) {
 
 void TForm6::BOrbisClick(QObject* sender) {
   auto* cell = static_cast<Button*>(sender);
-  double value = platform::StrToFloat(cell->Caption()) + orbStep;
-  if (value < 0) value = 0;
-  cell->SetCaption(platform::FloatToStr(value));
+  double orbCellValue = platform::StrToFloat(cell->Caption()) + orbStep;
+  if (orbCellValue < 0) orbCellValue = 0;
+  cell->SetCaption(platform::FloatToStr(orbCellValue));
   cell->SetFontSize(kClickedCellSize);
   // The focus leaves the cell; the dialog keeps it.
   ClientWidget()->setFocus();
 }
+
+void TForm6::InitializeOrbStep() { orbStep = 0.5; }
 
 void TForm6::ChooseStep(double step) {
   orbStep = step;

@@ -52,7 +52,7 @@ class TForm6 : public platform::Form {
 
   // What a cell click adds; it outlives the closings, as do the step
   // buttons' font sizes.
-  double orbStep = 0.5;
+  double orbStep = 0;
 
   // The opener's work: a new grid of the table's values (any earlier one is
   // freed first), the labels in the symbol face.
@@ -70,6 +70,8 @@ class TForm6 : public platform::Form {
   void FormClose(platform::CloseAction& action);
 
  private:
+  // orbStep's start value, +0.5, set once when the dialog is made.
+  void InitializeOrbStep();
   // Every cell's caption from the table, at the built size.
   void LoadGrid(const OrbTable& table);
   void ChooseStep(double step);

@@ -11,12 +11,12 @@
 
 namespace kelmora {
 
-void ShowStepper(TForm7& stepper, TForm1& form) {
+void Radixlepteto1Click(TForm7& stepper, TForm1& form) {
   DockRightOnForm(stepper, form);
   stepper.Show();
 }
 
-void RunOrbCommand(TForm6& dialog, TForm1& form) {
+void Orbisok1Click(TForm6& dialog, TForm1& form) {
   dialog.BuildGrid(orbTable, form.state.symbolFontName);
   CentreOnForm(dialog, form);
   dialog.ShowModal();
@@ -25,7 +25,7 @@ void RunOrbCommand(TForm6& dialog, TForm1& form) {
   form.windowPort.RefreshChart(RefreshOptions::FromSeparations());
 }
 
-void RunSymbolFontCommand(TForm9& dialog, TForm1& form) {
+void Szimbolumok1Click(TForm9& dialog, TForm1& form) {
   dialog.FillList(SymbolFontEntries(platform::ListMatchingFiles(texts::kSymbolFontPattern)));
   DockRightOnForm(dialog, form);
   dialog.ShowModal();
@@ -34,9 +34,9 @@ void RunSymbolFontCommand(TForm9& dialog, TForm1& form) {
 }
 
 void BindSettingsCommands(TForm1& form, TForm6& orbs, TForm7& stepper, TForm9& symbols) {
-  form.Radixlepteto1->OnClick = [&form, &stepper](QObject*) { ShowStepper(stepper, form); };
-  form.Orbisok1->OnClick = [&form, &orbs](QObject*) { RunOrbCommand(orbs, form); };
-  form.Szimbolumok1->OnClick = [&form, &symbols](QObject*) { RunSymbolFontCommand(symbols, form); };
+  form.Radixlepteto1->OnClick = [&form, &stepper](QObject*) { Radixlepteto1Click(stepper, form); };
+  form.Orbisok1->OnClick = [&form, &orbs](QObject*) { Orbisok1Click(orbs, form); };
+  form.Szimbolumok1->OnClick = [&form, &symbols](QObject*) { Szimbolumok1Click(symbols, form); };
   form.timerTick.hooks.setStepperCaption = [&stepper](const QString& caption) {
     stepper.SetCaption(caption);
   };

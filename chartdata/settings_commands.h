@@ -20,15 +20,15 @@ void BindSettingsCommands(TForm1& form, TForm6& orbs, TForm7& stepper, TForm9& s
 
 // "Léptet": the stepper placed at the main window's right edge, 30 pixels
 // below its top, and shown; a visible stepper is placed anew and raised.
-void ShowStepper(TForm7& stepper, TForm1& form);
+void Radixlepteto1Click(TForm7& stepper, TForm1& form);
 
 // "Orbisok": a new grid of orbTable on the dialog, centred, shown modal;
 // then, however it closed, the chart on screen recomputed from its
 // separations with the orbs as they now stand, and drawn.
-void RunOrbCommand(TForm6& dialog, TForm1& form);
+void Orbisok1Click(TForm6& dialog, TForm1& form);
 
 // "Szimbólumok": the list of the symbol font files, the dialog docked and
 // shown modal; then the chart drawn again in the face it leaves.
-void RunSymbolFontCommand(TForm9& dialog, TForm1& form);
+void Szimbolumok1Click(TForm9& dialog, TForm1& form);
 
 }  // namespace kelmora

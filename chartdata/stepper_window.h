@@ -29,10 +29,12 @@ class TForm7 : public platform::Form {
   platform::Label* Label4;  // "óra"
   platform::Label* Label5;  // "perc"
   platform::Label* Label6;  // "mperc"
-  // Button1evp .. Button16mpercmm, in the order of ClockStep.
+  // Button1evp .. Button16mpercmm (their object names), in the order of
+  // ClockStep.
   IndexedArray<platform::Button*, 1, kClockStepCount> Buttons{};
 
-  // Every button's click: the flags, then the step.
+  // Every button's click (Button1evpClick .. Button16mpercmmClick, one
+  // handler with the step of the pressed button): the flags, then the step.
   void StepButtonClick(ClockStep step);
 };
 

@@ -51,7 +51,8 @@ TimeNumbers ReadTimeText(ClockTextState& split, const QString& timeText) {
 }
 
 QString ShortDateText(const QDateTime& moment) {
-  return moment.date().toString(QStringLiteral("yyyy.MM.dd."));
+  const QDate date = moment.date();
+  return platform::DateText(date.year(), date.month(), date.day());
 }
 
 QString LongTimeText(const QDateTime& moment) {

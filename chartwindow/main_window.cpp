@@ -191,7 +191,6 @@ void TForm1::SetStartValues() {
   state.chartStepped = false;
   state.primaryDirectionsActive = false;
   state.rectificationActive = false;
-  state.rectificationOrb = 25;
   state.clockRunning = true;
   state.printing = false;
   state.paintSuppressed = true;
@@ -200,16 +199,13 @@ void TForm1::SetStartValues() {
   PanelButton3_Valt->SetCaption(texts::kMundane);  // the view the button selects next
   state.personalDataCancelled = true;
   state.directionDialogCancelled = true;
-  state.returnDialogCancelled = true;
   state.transitDialogCancelled = true;
   state.derivedChartShown = false;
-  state.tertiaryMode = true;
   state.mediaMarqueeOn = false;
   state.recalcPending = false;
   state.mundaneWindowOpen = false;
   state.mundaneSearchDone = false;
   state.memoAtBottom = true;
-  state.lifeEventsPresent = false;
   state.banner.marqueeTicks = 400;
   state.banner.bannerIndex = 0;
   state.mediaFlagText.clear();
@@ -221,8 +217,7 @@ void TForm1::FormCreate() {
   state.fontDrive = ProbeFontFolderDrive(state.foundFiles);
 
   // The text tables are built into the program; of the start-up values that
-  // go with them only the direction orb and the aspect letters are state.
-  state.directionOrbDays = 45.0;
+  // go with them only the aspect letters are state.
   chart.aspectLetters = aspectLetters;
 
   SetStartValues();

@@ -16,12 +16,7 @@ namespace kelmora {
 namespace {
 
 using platform::IntToStr;
-
-// A "0" before a number whose text is one character long.
-QString TwoCharacters(int64_t value) {
-  const QString text = IntToStr(value);
-  return text.size() == 1 ? QStringLiteral("0") + text : text;
-}
+using platform::TwoDigits;
 
 // The page itself: layout, wheels, heading and footer, between BeginDoc and
 // EndDoc. `docOpen` tells the caller whether a job needs abandoning.
@@ -67,12 +62,11 @@ bool PlatformPrintTarget::ExecuteSetup() { return printer_.ExecuteSetup(); }
 
 QString MakePrintHeading(const QString& title, const ChartState& chart) {
   const ClockTime& t = chart.chartTime;
-  const QString date = IntToStr(t.year) + QLatin1Char('.') + TwoCharacters(t.month) +
-                       QLatin1Char('.') + TwoCharacters(t.day) + QLatin1Char('.');
-  const QString time = IntToStr(t.hour) + QLatin1Char(':') + TwoCharacters(t.minute) +
-                       QLatin1Char(':') + TwoCharacters(t.second);
+  const QString date = platform::DateText(t.year, t.month, t.day);
+  const QString time = IntToStr(t.hour) + QLatin1Char(':') + TwoDigits(t.minute) +
+                       QLatin1Char(':') + TwoDigits(t.second);
   const QString armc = IntToStr(chart.siderealHour) + QLatin1Char(':') +
-                       TwoCharacters(chart.siderealMinute) + QLatin1Char(':') +
+                       TwoDigits(chart.siderealMinute) + QLatin1Char(':') +
                        IntToStr(Trunc(chart.siderealSecond));
   return title + QStringLiteral(",  ") + date + QStringLiteral("  ") + time + QStringLiteral("  ") +
          QString::fromStdString(chart.chartPlaceName) + QStringLiteral(",  ARMC: ") + armc;

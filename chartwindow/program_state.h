@@ -94,14 +94,12 @@ struct ProgramState {
   bool primaryDirectionsActive = false;  // the timer rebuilds the primary-direction list
   bool rectificationActive = false;      // the timer redoes the rectification listing
   int32_t rectificationOrb = 0;          // hundredths of a degree
-  bool lifeEventsPresent = false;        // life events entered or loaded
   bool tertiaryMode = false;    // the date dialog serves the tertiary direction (else the ingress)
   double directionOrbDays = 0;  // orb of the tertiary and ingress searches, days
   // A dialog's flag is set by its "Mégsem" and cleared by its "Rendben"; the
   // command that showed it reads it afterwards.
   bool personalDataCancelled = false;
   bool directionDialogCancelled = false;
-  bool returnDialogCancelled = false;
   bool transitDialogCancelled = false;
 };
 

@@ -8,12 +8,7 @@ namespace kelmora {
 namespace {
 
 using platform::IntToStr;
-
-// A "0" before any value below 10 (two digits for 0..59); the value is written
-// as it stands otherwise, a negative one with its sign.
-QString WithLeadingZero(int64_t value) {
-  return value < 10 ? QStringLiteral("0") + IntToStr(value) : IntToStr(value);
-}
+using platform::TwoDigits;
 
 // Degrees and minutes of an angle in arc-seconds, both cut toward zero, the
 // seconds dropped: 68640 gives 19°4', -240 gives 0°-4'.
@@ -40,11 +35,9 @@ std::array<StatusPanelDesign, 7> StatusPanelDesigns() {
 ChartStatusTexts MakeChartStatusTexts(const ClockTime& moment, const QString& timeStandard,
                                       bool placeSuffix, const ChartState& state) {
   ChartStatusTexts texts;
-  texts.dateTime = IntToStr(moment.year) + QLatin1Char('.') + WithLeadingZero(moment.month) +
-                   QLatin1Char('.') + WithLeadingZero(moment.day) + QStringLiteral(". ") +
-                   WithLeadingZero(moment.hour) + QLatin1Char(':') +
-                   WithLeadingZero(moment.minute) + QLatin1Char(':') +
-                   WithLeadingZero(moment.second) + QLatin1Char(' ') + timeStandard;
+  texts.dateTime = platform::DateText(moment.year, moment.month, moment.day) + QLatin1Char(' ') +
+                   TwoDigits(moment.hour) + QLatin1Char(':') + TwoDigits(moment.minute) +
+                   QLatin1Char(':') + TwoDigits(moment.second) + QLatin1Char(' ') + timeStandard;
 
   texts.place = QString::fromStdString(state.chartPlaceName);
   if (placeSuffix) texts.place += QLatin1Char(' ');
@@ -59,8 +52,8 @@ ChartStatusTexts MakeChartStatusTexts(const ClockTime& moment, const QString& ti
   // The seconds are cut, not rounded; the "0" goes before them when the
   // seconds themselves, fraction and all, are below 10.
   const QString seconds = IntToStr(Trunc(state.siderealSecond));
-  texts.armc = QStringLiteral("ARMC:  ") + WithLeadingZero(state.siderealHour) + QLatin1Char(':') +
-               WithLeadingZero(state.siderealMinute) + QLatin1Char(':') +
+  texts.armc = QStringLiteral("ARMC:  ") + TwoDigits(state.siderealHour) + QLatin1Char(':') +
+               TwoDigits(state.siderealMinute) + QLatin1Char(':') +
                (state.siderealSecond < 10.0 ? QStringLiteral("0") + seconds : seconds);
   return texts;
 }

@@ -27,11 +27,6 @@ int64_t MomentSeconds(int32_t dayNumber, const ClockTime& time) {
          static_cast<int64_t>(time.minute) * 60 + time.second;
 }
 
-int32_t DayNumberOfMoment(const ClockTime& moment) {
-  ClockTime date = moment;
-  return DayNumberOfDate(date.year, date.month, date.day);
-}
-
 bool WithinSteppableSpan(int32_t dayNumber, const ClockTime& time) {
   const int64_t moment = MomentSeconds(dayNumber, time);
   return moment >= MomentSeconds(DayNumberOfMoment(kFirstSteppableMoment), kFirstSteppableMoment) &&

@@ -27,4 +27,20 @@ int32_t DayNumberOfDate(int32_t& year, int32_t& month, int32_t& day) {
   return GregorianDayNumber(year, month, 1) + day - 1;
 }
 
+int32_t DayNumberOfMoment(const ClockTime& moment) {
+  ClockTime date = moment;
+  return DayNumberOfDate(date.year, date.month, date.day);
+}
+
+void RollHourAcrossMidnight(int32_t& hour, int32_t& dayNumber) {
+  if (hour > 23) {
+    hour -= 24;
+    ++dayNumber;
+  }
+  if (hour < 0) {
+    hour += 24;
+    --dayNumber;
+  }
+}
+
 }  // namespace kelmora

@@ -22,6 +22,15 @@ bool IsDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
 QString IntToStr(int64_t value) { return QString::number(value); }
 
+QString TwoDigits(int64_t value) {
+  return value < 10 ? QStringLiteral("0") + IntToStr(value) : IntToStr(value);
+}
+
+QString DateText(int64_t year, int64_t month, int64_t day) {
+  return IntToStr(year) + QLatin1Char('.') + TwoDigits(month) + QLatin1Char('.') + TwoDigits(day) +
+         QLatin1Char('.');
+}
+
 int32_t StrToInt(const QString& text) {
   qsizetype i = 0;
   while (i < text.size() && text[i] == QLatin1Char(' ')) ++i;

@@ -19,6 +19,14 @@ class ConvertError : public std::runtime_error {
 // Decimal text of a whole number: digits, a leading '-' when negative.
 QString IntToStr(int64_t value);
 
+// A "0" before a value below 10, so 0..99 take two digits (7 → "07"); any
+// other value as IntToStr writes it (a negative one with its sign: "0-3").
+QString TwoDigits(int64_t value);
+
+// The program's date text: the year as it stands, month and day in two
+// digits, each followed by a dot ("2026.03.07.").
+QString DateText(int64_t year, int64_t month, int64_t day);
+
 // The whole number in a decimal text: leading blanks, then one optional '+'
 // or '-', then digits and nothing else. Anything else (an empty text, blanks
 // only, a blank after the digits, a number outside int32) raises ConvertError.

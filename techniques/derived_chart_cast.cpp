@@ -39,14 +39,7 @@ void CastDerivedChart(ProgramState& state, ChartWindowPort& window, const QStrin
 
   // Standard zone time of the place, without a summer hour.
   t.hour += chart.chartTimeZone;
-  if (t.hour > 23) {
-    t.hour -= 24;
-    ++chart.chartDayNumber;
-  }
-  if (t.hour < 0) {
-    t.hour += 24;
-    --chart.chartDayNumber;
-  }
+  RollHourAcrossMidnight(t.hour, chart.chartDayNumber);
   DateOfDayNumber(chart.chartDayNumber, t.year, t.month, t.day);
   ComputeSiderealTime(t.hour, t.minute, t.second, chart.chartTimeZone, chart.chartDaylightSaving,
                       chart.siderealHour, chart.siderealMinute, chart.siderealSecond,

@@ -6,6 +6,7 @@
 #include "chartwindow/window_placement.h"
 #include "platform/canvas.h"
 #include "platform/label.h"
+#include "platform/number_text.h"
 #include "platform/spin_edit.h"
 #include "techniques/direction_date_dialog.h"
 #include "techniques/direction_dialog_texts.h"
@@ -19,23 +20,17 @@ constexpr int kResultLineHeight = 24;
 constexpr int kResultLineTop = 7;
 constexpr int kDateLeft = 55;
 constexpr int kResultLeft = 175;
-constexpr int kDirectionOrbPreset = 45;
 constexpr int kOrbTop = 88;
 // In the ingress mode the orb's label and spin stand right of the client
 // area, out of sight.
 constexpr int kOrbLabelLeft[2] = {424, 24};
 constexpr int kOrbSpinLeft[2] = {552, 152};
 
-QString TwoDigits(int32_t value) {
-  return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
-}
-
 }  // namespace
 
 void DrawDirectionResultLine(platform::Canvas& canvas, const DateNumbers& date,
                              const QString& result, const QString& symbolFace, bool tertiary) {
-  const QString dateText = QString::number(date.year) + QLatin1Char('.') + TwoDigits(date.month) +
-                           QLatin1Char('.') + TwoDigits(date.day) + QStringLiteral(". ");
+  const QString dateText = platform::DateText(date.year, date.month, date.day) + QLatin1Char(' ');
   canvas.font.name = texts::kResultLineFace;
   canvas.font.height = kResultLineHeight;
   canvas.TextOut(kDateLeft, kResultLineTop, dateText);
@@ -94,12 +89,22 @@ void RunDirectionCommand(TForm3& dialog, ChartWindowPort& window, const platform
   }
 }
 
+namespace {
+
+void Tercier1Click(TForm1& form, TForm3& dialog) {
+  RunDirectionCommand(dialog, form.windowPort, form, true);
+}
+
+void Szolaringresszio11Click(TForm1& form, TForm3& dialog) {
+  RunDirectionCommand(dialog, form.windowPort, form, false);
+}
+
+}  // namespace
+
 void BindDirectionCommands(TForm1& form, TForm3& dialog) {
-  form.Tercier1->OnClick = [&form, &dialog](QObject* /*sender*/) {
-    RunDirectionCommand(dialog, form.windowPort, form, true);
-  };
-  form.Szolaringresszio11->OnClick = [&form, &dialog](QObject* /*sender*/) {
-    RunDirectionCommand(dialog, form.windowPort, form, false);
+  form.Tercier1->OnClick = [&form, &dialog](QObject*) { Tercier1Click(form, dialog); };
+  form.Szolaringresszio11->OnClick = [&form, &dialog](QObject*) {
+    Szolaringresszio11Click(form, dialog);
   };
   form.Tercier1->SetEnabled(true);
   form.Szolaringresszio11->SetEnabled(true);

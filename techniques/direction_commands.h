@@ -17,6 +17,10 @@ class Canvas;
 class Form;
 }  // namespace platform
 
+// The orb in days that each run of the commands starts from, and the
+// program's start value.
+inline constexpr int kDirectionOrbPreset = 45;
+
 class ChartWindowPort;
 class TForm1;
 class TForm3;

@@ -2,6 +2,7 @@
 
 #include "chartwindow/program_state.h"
 #include "platform/button.h"
+#include "platform/control_makers.h"
 #include "platform/label.h"
 #include "platform/spin_edit.h"
 #include "techniques/direction_dialog_texts.h"
@@ -10,46 +11,7 @@
 
 namespace kelmora {
 
-using platform::Button;
-using platform::Label;
-using platform::SpinEdit;
-
 TForm3* Form3 = nullptr;
-
-namespace {
-
-Label* MakeLabel(TForm3* form, int left, int top, const QString& caption, int height,
-                 bool bold = false) {
-  auto* label = new Label(form, form);
-  label->SetLeft(left);
-  label->SetTop(top);
-  label->SetFontHeight(-height);
-  if (bold) label->SetFontStyle(platform::kFontBold);
-  label->SetCaption(caption);
-  return label;
-}
-
-SpinEdit* MakeSpin(TForm3* form, int left, int width, int top, int low, int high, int value) {
-  auto* spin = new SpinEdit(form, form);
-  spin->SetBounds(left, top, width, 22);
-  spin->SetMinValue(low);
-  spin->SetMaxValue(high);
-  spin->SetFontStyle(platform::kFontBold);
-  spin->SetFontHeight(-11);
-  spin->SetValue(value);
-  return spin;
-}
-
-Button* MakeButton(TForm3* form, int left, const QString& caption) {
-  auto* button = new Button(form, form);
-  button->SetBounds(left, 165, 97, 25);
-  button->SetCaption(caption);
-  button->SetFontStyle(platform::kFontBold);
-  button->SetFontHeight(-13);
-  return button;
-}
-
-}  // namespace
 
 TForm3::TForm3(ProgramState& programState, TechniqueState& techniqueState)
     : state(programState), techniques(techniqueState) {
@@ -62,23 +24,25 @@ TForm3::TForm3(ProgramState& programState, TechniqueState& techniqueState)
   SetClientWidth(219);
   SetClientHeight(196);
 
-  Datum_bekero1 = MakeLabel(this, 48, 8, texts::kEventDate, 13, true);
-  Ev1 = MakeLabel(this, 40, 32, texts::kYear, 13);
-  Ho1 = MakeLabel(this, 96, 32, texts::kMonth, 13);
-  Nap1 = MakeLabel(this, 136, 32, texts::kDay, 13);
+  Datum_bekero1 = platform::MakeLabel(this, 48, 8, texts::kEventDate, platform::kBold13);
+  Ev1 = platform::MakeLabel(this, 40, 32, texts::kYear, {-13});
+  Ho1 = platform::MakeLabel(this, 96, 32, texts::kMonth, {-13});
+  Nap1 = platform::MakeLabel(this, 136, 32, texts::kDay, {-13});
   // Created in tab order; the design values go in before any handler is
   // bound.
-  SpinEditEv1 = MakeSpin(this, 40, 57, 48, 1900, 2068, 1900);
-  SpinEditHo1 = MakeSpin(this, 96, 41, 48, 0, 13, 1);
-  SpinEditNap1 = MakeSpin(this, 136, 41, 48, 0, 32, 1);
-  Orbis_napokban1 = MakeLabel(this, 24, 88, texts::kOrbInDays, 13, true);
-  SpinEditOrbis1 = MakeSpin(this, 152, 41, 88, 1, 99, 1);
-  Tercier_Direkcio1 = MakeLabel(this, 72, 120, texts::kNoDirection, 11);
-  Tercier_Direkcio2 = MakeLabel(this, 56, 136, QString(), 13);
+  SpinEditEv1 = platform::MakeSpin(this, 40, 48, 57, 1900, 2068, 1900, platform::kBold11);
+  SpinEditHo1 = platform::MakeSpin(this, 96, 48, 41, 0, 13, 1, platform::kBold11);
+  SpinEditNap1 = platform::MakeSpin(this, 136, 48, 41, 0, 32, 1, platform::kBold11);
+  Orbis_napokban1 = platform::MakeLabel(this, 24, 88, texts::kOrbInDays, platform::kBold13);
+  SpinEditOrbis1 = platform::MakeSpin(this, 152, 88, 41, 1, 99, 1, platform::kBold11);
+  Tercier_Direkcio1 = platform::MakeLabel(this, 72, 120, texts::kNoDirection, {-11});
+  Tercier_Direkcio2 = platform::MakeLabel(this, 56, 136, QString(), {-13});
   Tercier_Direkcio2->SetFontName(texts::kGlyphLabelFace);
-  Button_Rendben1 = MakeButton(this, 8, texts::kDirectionOk);
+  Button_Rendben1 =
+      platform::MakeButton(this, 8, 165, 97, 25, texts::kDirectionOk, platform::kBold13);
   Button_Rendben1->SetDefault(true);
-  Button_Megsem1 = MakeButton(this, 116, texts::kDirectionCancel);
+  Button_Megsem1 =
+      platform::MakeButton(this, 116, 165, 97, 25, texts::kDirectionCancel, platform::kBold13);
 
   Button_Rendben1->OnClick = [this](QObject* sender) { Button_Rendben1Click(sender); };
   Button_Megsem1->OnClick = [this](QObject* sender) { Button_Megsem1Click(sender); };

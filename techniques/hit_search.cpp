@@ -4,6 +4,7 @@
 
 #include "engine/crossing_search.h"
 #include "engine/day_numbers.h"
+#include "platform/number_text.h"
 #include "techniques/natal_cast.h"
 
 namespace kelmora {
@@ -28,10 +29,6 @@ std::vector<Hit> SearchForward(int body, double target, int32_t startRecord, int
   // A start past the usual end is examined alone.
   const int32_t last = std::max(startRecord, kLastHitSearchRecord);
   return HitsOf(FindCrossingsForward(body, target, startRecord, last, maxHits));
-}
-
-QString TwoDigits(int32_t value) {
-  return (value < 10 ? QStringLiteral("0") : QString()) + QString::number(value);
 }
 
 }  // namespace
@@ -63,8 +60,8 @@ std::vector<Hit> FindReturns(int body, double targetArcsec, int32_t startRecord)
 
 QString HitLine(const Hit& hit, bool showMotion) {
   const ClockTime& t = hit.ut;
-  QString line = QString::number(t.year) + QLatin1Char('.') + TwoDigits(t.month) +
-                 QLatin1Char('.') + TwoDigits(t.day) + QStringLiteral(". ") + TwoDigits(t.hour) +
+  using platform::TwoDigits;
+  QString line = platform::DateText(t.year, t.month, t.day) + QLatin1Char(' ') + TwoDigits(t.hour) +
                  QLatin1Char(':') + TwoDigits(t.minute) + QLatin1Char(':') + TwoDigits(t.second) +
                  QStringLiteral(" GMT");
   if (showMotion && hit.motionLetter != 'D') line += QStringLiteral(" R");

@@ -6,6 +6,7 @@
 #include "engine/crossing_search.h"
 #include "engine/day_numbers.h"
 #include "engine/solar_return.h"
+#include "platform/number_text.h"
 #include "tables/tables.h"
 
 namespace kelmora {
@@ -27,10 +28,6 @@ int ColumnIndent(DirectionColumn column) {
   return 5;
 }
 
-QString TwoDigits(int32_t value) {
-  return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
-}
-
 }  // namespace
 
 PrimaryDirectionChart PrimaryDirectionChartOf(const ProgramState& state) {
@@ -50,8 +47,7 @@ QString PrimaryDirectionLine(int32_t dayNumber, int32_t sunHouse, DirectionColum
   int32_t month = 0;
   int32_t day = 0;
   DateOfDayNumber(dayNumber, year, month, day);
-  return QString::number(year) + QLatin1Char('.') + TwoDigits(month) + QLatin1Char('.') +
-         TwoDigits(day) + QStringLiteral(".   ") + SunHouseLabel(sunHouse) +
+  return platform::DateText(year, month, day) + QStringLiteral("   ") + SunHouseLabel(sunHouse) +
          QString(ColumnIndent(column), QLatin1Char(' ')) + hitText;
 }
 

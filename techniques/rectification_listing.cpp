@@ -7,6 +7,7 @@
 #include "engine/day_numbers.h"
 #include "engine/numeric.h"
 #include "engine/solar_return.h"
+#include "platform/number_text.h"
 #include "tables/tables.h"
 
 namespace kelmora {
@@ -18,14 +19,10 @@ constexpr int kMidheavenLast = MidheavenTable::high;  // 361: RAMC 360°
 // Far more than the widest start (two days either way) needs.
 constexpr int kMaxDayWraps = 8;
 
-QString TwoDigits(int64_t value) {
-  return value < 10 ? QStringLiteral("0") + QString::number(value) : QString::number(value);
-}
-
 QString NameLine(int n, const LifeEvent& event) {
-  return QString::number(n) + QStringLiteral(". ") + QString::number(event.year) +
-         QLatin1Char('.') + TwoDigits(event.month) + QLatin1Char('.') + TwoDigits(event.day) +
-         QStringLiteral(". ") + event.name;
+  return QString::number(n) + QStringLiteral(". ") +
+         platform::DateText(event.time.year, event.time.month, event.time.day) + QLatin1Char(' ') +
+         event.name;
 }
 
 int32_t GreenwichSiderealAtMidnight(int32_t year, int32_t month, int32_t day) {
@@ -115,6 +112,7 @@ double CandidateBirthTime(const RectificationChart& chart, double natalRamc) {
 
 QString FormatCandidateTime(double seconds) {
   const int64_t whole = std::clamp<int64_t>(Round(seconds), 0, 86400);
+  using platform::TwoDigits;
   return QLatin1Char('(') + TwoDigits(whole / 3600) + QLatin1Char(':') +
          TwoDigits(whole % 3600 / 60) + QLatin1Char(':') + TwoDigits(whole % 60) + QLatin1Char(')');
 }
@@ -134,10 +132,7 @@ RectificationListing BuildRectificationListing(const RectificationChart& chart,
   for (int32_t n = 1; n <= count; ++n) {
     const LifeEvent& event = events.events[n];
     if (event.name.isEmpty()) break;
-    int32_t year = event.year;
-    int32_t month = event.month;
-    int32_t day = event.day;
-    const int32_t eventDay = DayNumberOfDate(year, month, day);
+    const int32_t eventDay = DayNumberOfMoment(event.time);
 
     const int32_t latitude = event.latitudeDegrees * 3600 + event.latitudeMinutes * 60;
     const int32_t longitude = event.longitudeDegrees * 3600 + event.longitudeMinutes * 60;

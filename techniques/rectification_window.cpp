@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "chartdata/life_events_openers.h"
+#include "platform/control_makers.h"
 #include "platform/tab_order.h"
 #include "techniques/rectification_listing.h"
 #include "techniques/rectification_texts.h"
@@ -15,25 +16,6 @@ namespace {
 
 constexpr int kMinOrb = 1;
 constexpr int kMaxOrb = 99;
-constexpr int kStartOrb = 25;
-
-platform::Label* MakeLabel(TForm13* form, int left, int top, const QString& caption) {
-  auto* label = new platform::Label(form, form);
-  label->SetLeft(left);
-  label->SetTop(top);
-  label->SetCaption(caption);
-  return label;
-}
-
-platform::Button* MakeButton(TForm13* form, int left, int top, int width, int height,
-                             const QString& caption, int fontHeight) {
-  auto* button = new platform::Button(form, form);
-  button->SetBounds(left, top, width, height);
-  button->SetFontHeight(fontHeight);
-  button->SetFontStyle(platform::kFontBold);
-  button->SetCaption(caption);
-  return button;
-}
 
 platform::Memo* MakeMemo(TForm13* form, int left, int width, const QString& name) {
   auto* memo = new platform::Memo(form, form);
@@ -53,48 +35,44 @@ TForm13::TForm13(ProgramState& programState, LifeEventTable& events)
   SetStayOnTop(true);
   SetBounds(278, 128, 722, 491);
 
-  Button_Rendben1 = MakeButton(this, 16, 410, 89, 25, texts::kRectificationOk, -13);
+  Button_Rendben1 =
+      platform::MakeButton(this, 16, 410, 89, 25, texts::kRectificationOk, platform::kBold13);
   Button_Rendben1->SetDefault(true);
   Button_Rendben1->OnClick = [this](QObject* sender) { Button_Rendben1Click(sender); };
-  Button_Megsem1 = MakeButton(this, 112, 410, 89, 25, texts::kRectificationCancel, -13);
+  Button_Megsem1 =
+      platform::MakeButton(this, 112, 410, 89, 25, texts::kRectificationCancel, platform::kBold13);
   Button_Megsem1->OnClick = [this](QObject* sender) { Button_Megsem1Click(sender); };
 
   Memo1 = MakeMemo(this, 8, 177, QStringLiteral("Memo1"));
   Memo1->SetFontStyle(platform::kFontBold);
   Memo1->SetReadOnly(true);
 
-  Button_Eletesemenyek1 = MakeButton(this, 208, 410, 137, 25, texts::kRectificationLifeEvents, -13);
+  Button_Eletesemenyek1 = platform::MakeButton(this, 208, 410, 137, 25,
+                                               texts::kRectificationLifeEvents, platform::kBold13);
   Button_Eletesemenyek1->OnClick = [this](QObject* sender) { Button_Eletesemenyek1Click(sender); };
 
   Memo2 = MakeMemo(this, 184, 169, QStringLiteral("Memo2"));
   Memo2->SetFontName(texts::kRectificationSymbolFont);
   Memo2->SetReadOnly(true);
 
-  Label1 = MakeLabel(this, 16, 8, texts::kRectificationOrbLabel);
-  Label1->SetFontHeight(-13);
-  Label1->SetFontStyle(platform::kFontBold);
+  Label1 = platform::MakeLabel(this, 16, 8, texts::kRectificationOrbLabel, platform::kBold13);
 
-  SpinEdit1 = new platform::SpinEdit(this, this);
-  SpinEdit1->SetBounds(206, 7, 41, 22);
-  SpinEdit1->SetFontHeight(-11);
-  SpinEdit1->SetFontStyle(platform::kFontBold);
-  SpinEdit1->SetMinValue(kMinOrb);
-  SpinEdit1->SetMaxValue(kMaxOrb);
-  SpinEdit1->SetValue(kStartOrb);
+  SpinEdit1 = platform::MakeSpin(this, 206, 7, 41, kMinOrb, kMaxOrb, kRectificationStartOrb,
+                                 platform::kBold11);
   // Bound after the design value: creating the window lists nothing.
   SpinEdit1->OnChange = [this](QObject* sender) { SpinEdit1Change(sender); };
 
-  Label2 = MakeLabel(this, 216, 40, texts::kRectificationDmc);
-  Label3 = MakeLabel(this, 248, 40, texts::kRectificationCmc);
-  Label4 = MakeLabel(this, 280, 40, texts::kRectificationDasc);
-  Label5 = MakeLabel(this, 312, 40, texts::kRectificationCasc);
+  Label2 = platform::MakeLabel(this, 216, 40, texts::kRectificationDmc);
+  Label3 = platform::MakeLabel(this, 248, 40, texts::kRectificationCmc);
+  Label4 = platform::MakeLabel(this, 280, 40, texts::kRectificationDasc);
+  Label5 = platform::MakeLabel(this, 312, 40, texts::kRectificationCasc);
 
-  Label6 = MakeLabel(this, 16, 32, texts::kRectificationAnalysis);
-  Label6->SetFontStyle(platform::kFontBold);
+  Label6 = platform::MakeLabel(this, 16, 32, texts::kRectificationAnalysis, {.bold = true});
   Label6->SetVisible(false);
-  Button_Elemzes1 = MakeButton(this, 120, 30, 25, 20, QStringLiteral("1"), -13);
-  Button_Elemzesp1 = MakeButton(this, 148, 30, 25, 20, QStringLiteral("+"), -16);
-  Button_Elemzesm2 = MakeButton(this, 176, 30, 25, 20, QStringLiteral("-"), -16);
+  Button_Elemzes1 =
+      platform::MakeButton(this, 120, 30, 25, 20, QStringLiteral("1"), platform::kBold13);
+  Button_Elemzesp1 = platform::MakeButton(this, 148, 30, 25, 20, QStringLiteral("+"), {-16, true});
+  Button_Elemzesm2 = platform::MakeButton(this, 176, 30, 25, 20, QStringLiteral("-"), {-16, true});
   for (platform::Button* hidden : {Button_Elemzes1, Button_Elemzesp1, Button_Elemzesm2}) {
     hidden->SetVisible(false);
   }

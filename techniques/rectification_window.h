@@ -20,6 +20,9 @@
 
 namespace kelmora {
 
+// The orb the listing starts with, and the orb spin's design value.
+inline constexpr int kRectificationStartOrb = 25;
+
 class TForm13 : public platform::Form {
  public:
   TForm13(ProgramState& state, LifeEventTable& lifeEvents);

@@ -5,6 +5,7 @@
 #include "engine/place.h"
 #include "platform/button.h"
 #include "platform/combo_box.h"
+#include "platform/control_makers.h"
 #include "platform/label.h"
 #include "platform/list_box.h"
 #include "platform/radio_group.h"
@@ -14,33 +15,12 @@
 
 namespace kelmora {
 
-using platform::Button;
-using platform::Label;
-using platform::SpinEdit;
-
 TForm4* Form4 = nullptr;
 
 namespace {
 
-Label* MakeLabel(TForm4* form, int left, int top, const QString& caption, bool bold = false) {
-  auto* label = new Label(form, form);
-  label->SetLeft(left);
-  label->SetTop(top);
-  label->SetFontSize(10);
-  if (bold) label->SetFontStyle(platform::kFontBold);
-  label->SetCaption(caption);
-  return label;
-}
-
-SpinEdit* MakeSpin(TForm4* form, int left, int top, int width, int low, int high, int value) {
-  auto* spin = new SpinEdit(form, form);
-  spin->SetBounds(left, top, width, 22);
-  spin->SetMinValue(low);
-  spin->SetMaxValue(high);
-  spin->SetFontStyle(platform::kFontBold);
-  spin->SetValue(value);
-  return spin;
-}
+// Labels and buttons in 10 points; the spins keep the form's 8.
+const platform::OwnFont kTenPoints{-platform::PointsToPixels(10)};
 
 platform::RadioGroup* MakeRadioGroup(TForm4* form, int left, int top, const QString& caption,
                                      const QString (&items)[3]) {
@@ -49,15 +29,6 @@ platform::RadioGroup* MakeRadioGroup(TForm4* form, int left, int top, const QStr
   group->SetCaption(caption);
   group->SetItems({items[0], items[1], items[2]});
   return group;
-}
-
-Button* MakeButton(TForm4* form, int top, const QString& caption) {
-  auto* button = new Button(form, form);
-  button->SetBounds(232, top, 97, 25);
-  button->SetCaption(caption);
-  button->SetFontStyle(platform::kFontBold);
-  button->SetFontSize(10);
-  return button;
 }
 
 }  // namespace
@@ -71,39 +42,41 @@ TForm4::TForm4(ProgramState& programState, TechniqueState& techniqueState)
   SetFont(font);
   SetBounds(340, 190, 378, 377);
 
-  Datum_bekero1 = MakeLabel(this, 8, 8, texts::kReturnEventDate, true);
-  Ev1 = MakeLabel(this, 8, 32, texts::kReturnYear);
-  Ho1 = MakeLabel(this, 64, 32, texts::kReturnMonth);
-  Nap1 = MakeLabel(this, 104, 32, texts::kReturnDay);
+  Datum_bekero1 = platform::MakeLabel(this, 8, 8, texts::kReturnEventDate, platform::kBold13);
+  Ev1 = platform::MakeLabel(this, 8, 32, texts::kReturnYear, kTenPoints);
+  Ho1 = platform::MakeLabel(this, 64, 32, texts::kReturnMonth, kTenPoints);
+  Nap1 = platform::MakeLabel(this, 104, 32, texts::kReturnDay, kTenPoints);
   // Created in tab order.
-  SpinEditEv1 = MakeSpin(this, 8, 48, 57, 1900, 2068, 1900);
-  SpinEditHo1 = MakeSpin(this, 64, 48, 41, 0, 13, 1);
-  SpinEditNap1 = MakeSpin(this, 104, 48, 41, 0, 32, 1);
+  SpinEditEv1 = platform::MakeSpin(this, 8, 48, 57, 1900, 2068, 1900);
+  SpinEditHo1 = platform::MakeSpin(this, 64, 48, 41, 0, 13, 1);
+  SpinEditNap1 = platform::MakeSpin(this, 104, 48, 41, 0, 32, 1);
   // The two groups carry no behaviour: no handler reads them.
   RadioGroupVisszateres1 =
       MakeRadioGroup(this, 192, 8, texts::kReturnKind, texts::kReturnKindItems);
   RadioGroupIdovalaszto1 =
       MakeRadioGroup(this, 8, 80, texts::kTimeChooser, texts::kTimeChooserItems);
-  Label1 = MakeLabel(this, 200, 104, texts::kReturns, true);
+  Label1 = platform::MakeLabel(this, 200, 104, texts::kReturns, platform::kBold13);
   ComboBoxHelyseg1 = new platform::ComboBox(this, this);
   ComboBoxHelyseg1->SetBounds(8, 200, 161, 21);
   ComboBoxHelyseg1->SetFontStyle(platform::kFontBold);
-  Helyseg_bekero1 = MakeLabel(this, 8, 176, texts::kReturnPlace);
-  Hosszusag1 = MakeLabel(this, 8, 232, texts::kReturnLongitude);
-  Fok1 = MakeLabel(this, 8, 256, texts::kDegrees);
-  Perc1 = MakeLabel(this, 88, 256, texts::kMinutes);
-  SpinEditHosszFok1 = MakeSpin(this, 32, 256, 49, -180, 180, 1);
-  SpinEditHosszPerc1 = MakeSpin(this, 120, 256, 41, 0, 59, 1);
-  Szelesseg1 = MakeLabel(this, 8, 285, texts::kReturnLatitude);
-  Fok2 = MakeLabel(this, 8, 312, texts::kDegrees);
-  Perc2 = MakeLabel(this, 88, 312, texts::kMinutes);
-  SpinEditSzelFok1 = MakeSpin(this, 32, 312, 49, -180, 180, 1);
-  SpinEditSzelPerc1 = MakeSpin(this, 120, 312, 41, 0, 59, 1);
+  Helyseg_bekero1 = platform::MakeLabel(this, 8, 176, texts::kReturnPlace, kTenPoints);
+  Hosszusag1 = platform::MakeLabel(this, 8, 232, texts::kReturnLongitude, kTenPoints);
+  Fok1 = platform::MakeLabel(this, 8, 256, texts::kDegrees, kTenPoints);
+  Perc1 = platform::MakeLabel(this, 88, 256, texts::kMinutes, kTenPoints);
+  SpinEditHosszFok1 = platform::MakeSpin(this, 32, 256, 49, -180, 180, 1);
+  SpinEditHosszPerc1 = platform::MakeSpin(this, 120, 256, 41, 0, 59, 1);
+  Szelesseg1 = platform::MakeLabel(this, 8, 285, texts::kReturnLatitude, kTenPoints);
+  Fok2 = platform::MakeLabel(this, 8, 312, texts::kDegrees, kTenPoints);
+  Perc2 = platform::MakeLabel(this, 88, 312, texts::kMinutes, kTenPoints);
+  SpinEditSzelFok1 = platform::MakeSpin(this, 32, 312, 49, -180, 180, 1);
+  SpinEditSzelPerc1 = platform::MakeSpin(this, 120, 312, 41, 0, 59, 1);
   ListBox1 = new platform::ListBox(this, this);
   ListBox1->SetBounds(192, 128, 169, 137);
-  Button_Rendben1 = MakeButton(this, 280, texts::kReturnOk);
+  Button_Rendben1 =
+      platform::MakeButton(this, 232, 280, 97, 25, texts::kReturnOk, platform::kBold13);
   Button_Rendben1->SetDefault(true);
-  Button_Megsem1 = MakeButton(this, 312, texts::kReturnCancel);
+  Button_Megsem1 =
+      platform::MakeButton(this, 232, 312, 97, 25, texts::kReturnCancel, platform::kBold13);
 
   Button_Rendben1->OnClick = [this](QObject* sender) { Button_Rendben1Click(sender); };
   Button_Megsem1->OnClick = [this](QObject* sender) { Button_Megsem1Click(sender); };
@@ -114,15 +87,9 @@ TForm4::TForm4(ProgramState& programState, TechniqueState& techniqueState)
   ListBox1->OnClick = [this](QObject* sender) { ListBox1Click(sender); };
 }
 
-void TForm4::Button_Rendben1Click(QObject* /*sender*/) {
-  state.returnDialogCancelled = false;
-  Close();
-}
+void TForm4::Button_Rendben1Click(QObject* /*sender*/) { Close(); }
 
-void TForm4::Button_Megsem1Click(QObject* /*sender*/) {
-  state.returnDialogCancelled = true;
-  Close();
-}
+void TForm4::Button_Megsem1Click(QObject* /*sender*/) { Close(); }
 
 void TForm4::ComboBoxHelyseg1Change(QObject* /*sender*/) {
   place.name = ComboBoxHelyseg1->Text().toStdString();

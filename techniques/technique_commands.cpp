@@ -1,6 +1,5 @@
 #include "techniques/technique_commands.h"
 
-#include "chartdata/chartdata_state.h"
 #include "chartwindow/main_window.h"
 #include "techniques/derived_chart_binding.h"
 #include "techniques/direction_commands.h"
@@ -11,16 +10,18 @@
 #include "techniques/primary_direction_window.h"
 #include "techniques/rectification_commands.h"
 #include "techniques/rectification_window.h"
-#include "techniques/technique_state.h"
 #include "techniques/transit_dialog.h"
 
 namespace kelmora {
 
-void InstallTechniqueCommands(TForm1& form, ChartDataState& data, TechniqueState& techniques) {
-  (void)data;
-  (void)techniques;
+void InstallTechniqueCommands(TForm1& form) {
+  ProgramState& state = form.state;
+  state.rectificationOrb = kRectificationStartOrb;
+  state.tertiaryMode = true;
+  state.directionOrbDays = kDirectionOrbPreset;
+
   if (Form3) BindDirectionCommands(form, *Form3);
-  BindDerivedChartCommands(form, *Form14);
+  if (Form14) BindDerivedChartCommands(form, *Form14);
   if (Form12) BindPrimaryDirectionCommands(form, *Form12);
   if (Form12 && Form13) BindRectificationCommands(form, *Form12, *Form13);
   if (Form8) BindMundaneCommands(form, *Form8);

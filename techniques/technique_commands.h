@@ -5,9 +5,10 @@
 namespace kelmora {
 
 class TForm1;
-struct ChartDataState;
-struct TechniqueState;
 
-void InstallTechniqueCommands(TForm1& form, ChartDataState& data, TechniqueState& techniques);
+// Sets the techniques' start values in the program state (the rectification
+// orb, the date dialog's tertiary mode, the direction orb), then binds the
+// commands of the technique windows that exist.
+void InstallTechniqueCommands(TForm1& form);
 
 }  // namespace kelmora

@@ -4,6 +4,7 @@
 
 #include "engine/numeric.h"
 #include "engine/place.h"
+#include "platform/control_makers.h"
 #include "platform/tab_order.h"
 #include "techniques/transit_dialog_texts.h"
 
@@ -23,18 +24,6 @@ struct LabelDesign {
   const QString* caption;
   bool bold;
 };
-
-platform::SpinEdit* MakeSpin(TForm14* form, int left, int top, int width, int min, int max,
-                             int value) {
-  auto* spin = new platform::SpinEdit(form, form);
-  spin->SetBounds(left, top, width, 22);
-  spin->SetMinValue(min);
-  spin->SetMaxValue(max);
-  spin->SetValue(value);
-  spin->SetFontHeight(-11);
-  spin->SetFontStyle(platform::kFontBold);
-  return spin;
-}
 
 }  // namespace
 
@@ -65,18 +54,13 @@ TForm14::TForm14(ProgramState& programState) : state(programState) {
       {&Label1, 200, 8, &t::kReturns, true},
   };
   for (const LabelDesign& design : labels) {
-    auto* label = new platform::Label(this, this);
-    label->SetLeft(design.left);
-    label->SetTop(design.top);
-    label->SetFontHeight(-13);
-    if (design.bold) label->SetFontStyle(platform::kFontBold);
-    label->SetCaption(*design.caption);
-    *design.label = label;
+    *design.label =
+        platform::MakeLabel(this, design.left, design.top, *design.caption, {-13, design.bold});
   }
 
-  SpinEditEv1 = MakeSpin(this, 136, 0, 57, 1900, 2068, 1900);
-  SpinEditHo1 = MakeSpin(this, 136, 24, 41, 0, 13, 1);
-  SpinEditNap1 = MakeSpin(this, 136, 48, 41, 0, 32, 1);
+  SpinEditEv1 = platform::MakeSpin(this, 136, 0, 57, 1900, 2068, 1900, platform::kBold11);
+  SpinEditHo1 = platform::MakeSpin(this, 136, 24, 41, 0, 13, 1, platform::kBold11);
+  SpinEditNap1 = platform::MakeSpin(this, 136, 48, 41, 0, 32, 1, platform::kBold11);
   RadioGroupIdovalaszto1 = new platform::RadioGroup(this, this);
   RadioGroupIdovalaszto1->SetBounds(360, 24, 169, 89);
   RadioGroupIdovalaszto1->SetCaption(t::kTimeChoice);
@@ -94,28 +78,20 @@ TForm14::TForm14(ProgramState& programState) : state(programState) {
   ComboBoxHelyseg1->SetFontStyle(platform::kFontBold);
   ComboBoxHelyseg1->OnChange = [this](QObject* sender) { ComboBoxHelyseg1Change(sender); };
 
-  SpinEditHosszFok1 = MakeSpin(this, 32, 160, 49, -180, 180, 1);
-  SpinEditHosszPerc1 = MakeSpin(this, 120, 160, 41, 0, 59, 1);
-  SpinEditSzelFok1 = MakeSpin(this, 32, 216, 49, -180, 180, 1);
-  SpinEditSzelPerc1 = MakeSpin(this, 120, 216, 41, 0, 59, 1);
+  SpinEditHosszFok1 = platform::MakeSpin(this, 32, 160, 49, -180, 180, 1, platform::kBold11);
+  SpinEditHosszPerc1 = platform::MakeSpin(this, 120, 160, 41, 0, 59, 1, platform::kBold11);
+  SpinEditSzelFok1 = platform::MakeSpin(this, 32, 216, 49, -180, 180, 1, platform::kBold11);
+  SpinEditSzelPerc1 = platform::MakeSpin(this, 120, 216, 41, 0, 59, 1, platform::kBold11);
 
   ListBox1 = new platform::ListBox(this, this);
   ListBox1->SetBounds(192, 32, 169, 177);
   ListBox1->OnClick = [this](QObject* sender) { ListBox1Click(sender); };
 
-  Button_Rendben1 = new platform::Button(this, this);
-  Button_Rendben1->SetBounds(192, 216, 81, 25);
-  Button_Rendben1->SetCaption(t::kOk);
+  Button_Rendben1 = platform::MakeButton(this, 192, 216, 81, 25, t::kOk, platform::kBold13);
   Button_Rendben1->SetDefault(true);
   Button_Rendben1->OnClick = [this](QObject* sender) { Button_Rendben1Click(sender); };
-  Button_Megsem1 = new platform::Button(this, this);
-  Button_Megsem1->SetBounds(280, 216, 81, 25);
-  Button_Megsem1->SetCaption(t::kCancel);
+  Button_Megsem1 = platform::MakeButton(this, 280, 216, 81, 25, t::kCancel, platform::kBold13);
   Button_Megsem1->OnClick = [this](QObject* sender) { Button_Megsem1Click(sender); };
-  for (platform::Button* button : {Button_Rendben1, Button_Megsem1}) {
-    button->SetFontHeight(-13);
-    button->SetFontStyle(platform::kFontBold);
-  }
 
   Edit1 = new platform::Edit(this, this);
   Edit1->SetBounds(8, 48, 41, 21);

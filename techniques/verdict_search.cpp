@@ -48,9 +48,9 @@ SearchResult FindVerdictChange(SearchDirection direction, const ClockTime& start
   if (at < first) at = first;
   if (at > last) at = last;
 
-  std::string startVerdict;
-  int64_t previous = at;  // the last sample that showed the start verdict
-  int32_t step = kCoarseStep;
+  std::string searchStartState;  // the verdict at the start moment
+  int64_t previous = at;         // the last sample that showed the start verdict
+  int32_t searchStepSeconds = kCoarseStep;
   while (true) {
     if (keepGoing && !keepGoing()) {
       result.end = SearchEnd::kCancelled;
@@ -59,24 +59,26 @@ SearchResult FindVerdictChange(SearchDirection direction, const ClockTime& start
     const Moment moment = Moment::FromCount(at);
     const ClockTime time = moment.Time();
     const std::string verdict = verdictAt(moment.day, time.hour, time.minute, time.second);
-    if (result.samples++ == 0) startVerdict = verdict;
+    if (result.samples++ == 0) searchStartState = verdict;
 
-    if (verdict != startVerdict) {
-      if (step == kFineStep) {
+    if (verdict != searchStartState) {
+      // Done at the first second whose verdict differs.
+      const bool searchDone = searchStepSeconds == kFineStep;
+      if (searchDone) {
         result.end = SearchEnd::kFound;
         result.moment = time;
         return result;
       }
       // Back to the sample before, which is examined again, then second by
       // second: the change lies after it and no later than here.
-      step = kFineStep;
+      searchStepSeconds = kFineStep;
       at = previous;
       continue;
     }
     previous = at;
     // The next sample, held to the range: a step across an edge samples the
     // edge itself, and a search already standing there has reached the end.
-    int64_t next = at + sign * step;
+    int64_t next = at + sign * searchStepSeconds;
     if (next < first) next = first;
     if (next > last) next = last;
     if (next == at) {

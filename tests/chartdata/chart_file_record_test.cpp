@@ -41,12 +41,7 @@ ChartRecordValues KovacsEva() {
 LifeEvent Marriage() {
   LifeEvent e;
   e.name = QStringLiteral("Házasság");
-  e.year = 1990;
-  e.month = 7;
-  e.day = 1;
-  e.hour = 0;
-  e.minute = 30;
-  e.second = 15;
+  e.time = {1990, 7, 1, 0, 30, 15};
   e.zone = 1;
   e.summerTime = 1;
   e.place = QStringLiteral("Szeged");
@@ -107,7 +102,7 @@ TEST(ChartFileRecordTest, SaveThenOpenGivesBackEveryField) {
       LifeEvent& e = events[i];
       e = Marriage();
       e.name = QStringLiteral("Esemény %1").arg(i);
-      e.day = i;
+      e.time.day = i;
       e.longitudeDegrees = -i;  // degrees and minutes with one sign, as the file gives them back
       e.longitudeMinutes = -(i % 60);
       e.latitudeDegrees = 0;

@@ -88,11 +88,11 @@ LifeEvent SampleEvent(int i) {
   LifeEvent e;
   e.name = QStringLiteral("Esemény %1").arg(i);
   e.houseAnalogies = QStringLiteral("VII,X");
-  e.year = 1990;
-  e.month = 7;
-  e.day = i;
-  e.minute = 30;
-  e.second = 15;
+  e.time.year = 1990;
+  e.time.month = 7;
+  e.time.day = i;
+  e.time.minute = 30;
+  e.time.second = 15;
   e.place = QStringLiteral("Szeged");
   e.summerTime = 1;
   e.longitudeDegrees = 20;

@@ -12,12 +12,7 @@ inline BirthData ChecksBirth(const QString& name = QString()) {
   BirthData b;
   b.name = name;
   b.place = QStringLiteral("Budapest");
-  b.year = 1975;
-  b.month = 3;
-  b.day = 7;
-  b.hour = 8;
-  b.minute = 5;
-  b.second = 9;
+  b.time = {1975, 3, 7, 8, 5, 9};
   b.zone = 1;
   b.summerTime = 0;
   b.longitudeDegrees = 19;

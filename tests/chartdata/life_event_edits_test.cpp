@@ -39,12 +39,7 @@ LifeEvent Event(const char* name, int32_t y, int32_t mo, int32_t d, int32_t h, i
                 int32_t latD = 47, int32_t latM = 30) {
   LifeEvent e;
   e.name = QString::fromUtf8(name);
-  e.year = y;
-  e.month = mo;
-  e.day = d;
-  e.hour = h;
-  e.minute = mi;
-  e.second = s;
+  e.time = {y, mo, d, h, mi, s};
   e.zone = zone;
   e.summerTime = summer;
   e.place = QStringLiteral("Budapest");
@@ -80,12 +75,7 @@ TEST_F(LifeEventTest, BirthTimeInZoneTimeByItsStandard) {
   for (const ZoneCase& c : cases) {
     BirthData b;
     b.timeStandard = c.standard;
-    b.year = c.y;
-    b.month = c.m;
-    b.day = c.d;
-    b.hour = c.h;
-    b.minute = c.mi;
-    b.second = c.s;
+    b.time = {c.y, c.m, c.d, c.h, c.mi, c.s};
     b.zone = c.zone;
     b.longitudeDegrees = c.lonD;
     b.longitudeMinutes = c.lonM;
@@ -99,13 +89,13 @@ TEST_F(LifeEventTest, NatalSunOfTheBirthByItsStandard) {
   // The same moment typed in Greenwich time and in local mean time.
   BirthData gmt = Birth();
   gmt.timeStandard = kGreenwichTime;
-  gmt.hour = 7;
+  gmt.time.hour = 7;
   EXPECT_DOUBLE_EQ(NatalSunArcsec(gmt), NatalSunArcsec(Birth()));
   BirthData lmt = Birth();
   lmt.timeStandard = kLocalMeanTime;
-  lmt.hour = 8;
-  lmt.minute = 21;
-  lmt.second = 25;  // 07:05:09 UT + 1h16m16s
+  lmt.time.hour = 8;
+  lmt.time.minute = 21;
+  lmt.time.second = 25;  // 07:05:09 UT + 1h16m16s
   EXPECT_DOUBLE_EQ(NatalSunArcsec(lmt), NatalSunArcsec(Birth()));
 }
 
@@ -233,7 +223,7 @@ TEST_F(LifeEventTest, EnteringAppendsReplacesAndRefuses) {
   EXPECT_EQ(table.count, 1);
   EXPECT_TRUE(table.present);
   EXPECT_EQ(table.events[1].houseAnalogies, QStringLiteral("IV,VII,X"));
-  EXPECT_EQ(table.events[1].hour, 10);  // zone time as entered
+  EXPECT_EQ(table.events[1].time.hour, 10);  // zone time as entered
   EXPECT_EQ(table.events[1].solarReturnHouse, 4);
   // The same entry twice appends twice.
   EXPECT_EQ(EnterLifeEvent(table, e, birth), 2);
@@ -255,9 +245,9 @@ TEST_F(LifeEventTest, EnteringAppendsReplacesAndRefuses) {
   // A birth typed in GMT 08:00 is 09:00 zone time: another natal Sun, house 3.
   BirthData gmt = birth;
   gmt.timeStandard = kGreenwichTime;
-  gmt.hour = 8;
-  gmt.minute = 0;
-  gmt.second = 0;
+  gmt.time.hour = 8;
+  gmt.time.minute = 0;
+  gmt.time.second = 0;
   EXPECT_EQ(EnterLifeEvent(table, e, gmt), 4);
   EXPECT_EQ(table.events[4].solarReturnHouse, 3);
 }
@@ -283,9 +273,9 @@ TEST_F(LifeEventTest, FullTableRefusesEvenAReplacement) {
 TEST_F(LifeEventTest, NoReturnInTheTableKeepsTheEventWithHouseZero) {
   LifeEventTable table;
   BirthData birth = Birth();
-  birth.year = 1900;
-  birth.month = 6;
-  birth.day = 1;
+  birth.time.year = 1900;
+  birth.time.month = 6;
+  birth.time.day = 1;
   EXPECT_EQ(EnterLifeEvent(table, Event("korai", 1900, 3, 1, 12, 0, 0, 1, 0), birth), 1);
   EXPECT_EQ(table.events[1].solarReturnHouse, 0);
   EXPECT_EQ(EventRowTexts(table.events[1], 1, true)[14], QString());
@@ -321,7 +311,7 @@ TEST_F(LifeEventTest, DeletingTheChosenRow) {
     EXPECT_EQ(DeleteSelectedLifeEvent(table), 3);
     EXPECT_EQ(table.count, 2);
     EXPECT_TRUE(table.events[3].name.isEmpty());
-    EXPECT_EQ(table.events[3].day, 3);  // the freed row keeps the rest
+    EXPECT_EQ(table.events[3].time.day, 3);  // the freed row keeps the rest
     EXPECT_EQ(table.events[1], before.events[1]);
     EXPECT_EQ(table.events[2], before.events[2]);
   }

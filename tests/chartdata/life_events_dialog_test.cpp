@@ -128,7 +128,7 @@ TEST_F(LifeEventsDialogTest, EnteringWritesTheRowInGreenwichTime) {
   EXPECT_EQ(Row(1), (QStringList{"1", "Házasság", "IV,VII,X", "1990.", "07.", "15", "08:", "05:",
                                  "03", "Budapest", "19" + deg, "4'", "47" + deg, "30'", "IV"}));
   EXPECT_EQ(dialog->Edit_Hazanalogiak1->Text(), QStringLiteral("10 7 4"));  // as typed
-  EXPECT_EQ(table.events[1].hour, 10);
+  EXPECT_EQ(table.events[1].time.hour, 10);
   for (int c = 1; c <= 15; ++c)
     EXPECT_EQ(dialog->eventRowLabels[1][c]->Left(), kEventColumnLefts[c - 1]);
   // 3°15' west: house 5, shown with the padded label.
@@ -138,8 +138,8 @@ TEST_F(LifeEventsDialogTest, EnteringWritesTheRowInGreenwichTime) {
   EXPECT_EQ(Cell(2, 15), QStringLiteral(" 5"));
   // 31 April 2001 at 20°8'/46°15': stored as typed, shown on 1 May, house 8.
   Enter(QStringLiteral("Munka"), 2001, 4, 31, 12, 0, 0, 1, 0, 20, 8, 46, 15);
-  EXPECT_EQ(table.events[3].month, 4);
-  EXPECT_EQ(table.events[3].day, 31);
+  EXPECT_EQ(table.events[3].time.month, 4);
+  EXPECT_EQ(table.events[3].time.day, 31);
   EXPECT_EQ(Row(3).mid(3, 6), (QStringList{"2001.", "05.", "01", "11:", "00:", "00"}));
   EXPECT_EQ(table.events[3].solarReturnHouse, 8);
   // An empty name is refused and changes no row.
@@ -152,9 +152,9 @@ TEST_F(LifeEventsDialogTest, TheNatalSunComesFromTheBirthDataAsTheyStandNow) {
   Open();
   // Changed in the personal-data dialog before it is confirmed: GMT 08:00:00.
   birth.timeStandard = kGreenwichTime;
-  birth.hour = 8;
-  birth.minute = 0;
-  birth.second = 0;
+  birth.time.hour = 8;
+  birth.time.minute = 0;
+  birth.time.second = 0;
   Enter(QStringLiteral("a"), 1990, 7, 15, 10, 5, 3, 1, 1);
   EXPECT_EQ(table.events[1].solarReturnHouse, 3);
 }

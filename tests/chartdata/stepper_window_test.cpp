@@ -48,6 +48,8 @@ TEST(StepperWindow, LayoutOfTheWindow) {
     EXPECT_EQ(20, button->Width()) << i;
     EXPECT_EQ(20, button->Height()) << i;
   }
+  EXPECT_EQ(QStringLiteral("Button1evp"), stepper.Buttons[1]->objectName());
+  EXPECT_EQ(QStringLiteral("Button16mpercmm"), stepper.Buttons[16]->objectName());
 }
 
 TEST(StepperWindow, ClicksAreServedByOneTickWhichWritesTheCaption) {

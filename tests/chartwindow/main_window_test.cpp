@@ -208,14 +208,10 @@ TEST_F(MainWindowTest, StartUpShowsTheChartOfTheMomentAtBudapest) {
   EXPECT_TRUE(s.memoAtBottom);
   EXPECT_EQ(400, s.banner.marqueeTicks);
   EXPECT_EQ(0, s.banner.bannerIndex);
-  EXPECT_EQ(25, s.rectificationOrb);
-  EXPECT_EQ(45.0, s.directionOrbDays);
-  EXPECT_TRUE(s.tertiaryMode);
-  EXPECT_TRUE(s.personalDataCancelled && s.directionDialogCancelled && s.returnDialogCancelled &&
-              s.transitDialogCancelled);
+  EXPECT_TRUE(s.personalDataCancelled && s.directionDialogCancelled && s.transitDialogCancelled);
   EXPECT_FALSE(s.chartStepped || s.derivedChartShown || s.recalcPending || s.mundaneSearchDone ||
                s.mundaneWindowOpen || s.mediaMarqueeOn || s.primaryDirectionsActive ||
-               s.rectificationActive || s.lifeEventsPresent);
+               s.rectificationActive);
 
   // Laid out for the default client area and drawn, the panel filled.
   EXPECT_EQ(987, form.ClientWidth());

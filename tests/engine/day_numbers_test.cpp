@@ -49,6 +49,20 @@ TEST(DayNumberOfDate, ClampsInPlaceAndCountsPastTheMonthEnd) {
   }
 }
 
+TEST(RollHourAcrossMidnight, RollsOneDayEitherWay) {
+  const struct {
+    int32_t hour, expectedHour, dayShift;
+  } cases[] = {{0, 0, 0},    {23, 23, 0},  {24, 0, 1},  {35, 11, 1},
+               {-1, 23, -1}, {-24, 0, -1}, {48, 24, 1}, {-25, -1, -1}};
+  for (const auto& c : cases) {
+    int32_t hour = c.hour;
+    int32_t day = 2451545;
+    RollHourAcrossMidnight(hour, day);
+    EXPECT_EQ(c.expectedHour, hour) << c.hour;
+    EXPECT_EQ(2451545 + c.dayShift, day) << c.hour;
+  }
+}
+
 TEST(EphemerisRecordOfDay, IsHeldToTheTable) {
   EXPECT_EQ(1, EphemerisRecordOfDay(2415020));
   EXPECT_EQ(65536, EphemerisRecordOfDay(2480555));

@@ -12,6 +12,7 @@
 
 #include "platform/button.h"
 #include "platform/combo_box.h"
+#include "platform/control_makers.h"
 #include "platform/form.h"
 #include "platform/label.h"
 #include "platform/list_box.h"
@@ -404,6 +405,31 @@ TEST_F(ControlsTest, TabOrderFollowsTheListNotTheCreationOrder) {
   EXPECT_EQ(nextButton(first->Widget()), second->Widget());
   EXPECT_EQ(nextButton(second->Widget()), third->Widget());
   EXPECT_EQ(nextButton(third->Widget()), first->Widget());
+}
+
+// --- control makers -------------------------------------------------------
+
+TEST_F(ControlsTest, MakersSetOnlyTheirOwnFontPartsAndHoldTheValueToTheBounds) {
+  form->SetFont(Font{QStringLiteral("MS Sans Serif"), -11, kFontRegular, Qt::black});
+  Label* plain = MakeLabel(form.get(), 8, 16, QStringLiteral("Év"));
+  EXPECT_EQ(plain->Left(), 8);
+  EXPECT_EQ(plain->Top(), 16);
+  EXPECT_EQ(plain->GetFont().height, -11);
+  EXPECT_EQ(plain->GetFont().style, kFontRegular);
+  Label* bold = MakeLabel(form.get(), 8, 40, QStringLiteral("Nap"), {-13, true});
+  EXPECT_EQ(bold->GetFont().height, -13);
+  EXPECT_EQ(bold->GetFont().style, kFontBold);
+
+  SpinEdit* spin = MakeSpin(form.get(), 32, 48, 41, 0, 59, 75);
+  EXPECT_EQ(spin->Value(), 59);
+  EXPECT_EQ(spin->Height(), 22);
+  EXPECT_EQ(spin->GetFont().height, -11);
+  EXPECT_EQ(spin->GetFont().style, kFontBold);
+
+  Button* button = MakeButton(form.get(), 192, 216, 81, 25, QStringLiteral("Rendben"), {-13});
+  EXPECT_EQ(button->Caption(), QStringLiteral("Rendben"));
+  EXPECT_EQ(button->Width(), 81);
+  EXPECT_EQ(button->GetFont().style, kFontRegular);
 }
 
 }  // namespace

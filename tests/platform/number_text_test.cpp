@@ -15,6 +15,16 @@ class NumberTextTest : public ::testing::Test {
   QChar saved_;
 };
 
+TEST_F(NumberTextTest, TwoDigitsAndDateText) {
+  const struct {
+    int64_t value;
+    const char* text;
+  } cases[] = {{0, "00"}, {7, "07"}, {10, "10"}, {59, "59"}, {100, "100"}, {-3, "0-3"}};
+  for (const auto& c : cases) EXPECT_EQ(TwoDigits(c.value), QString::fromUtf8(c.text)) << c.value;
+  EXPECT_EQ(DateText(2026, 3, 7), QStringLiteral("2026.03.07."));
+  EXPECT_EQ(DateText(1900, 12, 31), QStringLiteral("1900.12.31."));
+}
+
 TEST_F(NumberTextTest, WholeNumbers) {
   EXPECT_EQ(IntToStr(-42), QStringLiteral("-42"));
   EXPECT_EQ(IntToStr(0), QStringLiteral("0"));

@@ -28,10 +28,7 @@ LifeEvent Event(const QString& name, int32_t year) {
   LifeEvent event;
   event.name = name;
   event.houseAnalogies = QStringLiteral("X");
-  event.year = year;
-  event.month = 9;
-  event.day = 1;
-  event.hour = 8;
+  event.time = {year, 9, 1, 8, 0, 0};
   event.place = QStringLiteral("Budapest");
   event.zone = 1;
   event.longitudeDegrees = 19;

@@ -17,6 +17,7 @@
 #include "platform/scripted_responder.h"
 #include "techniques/primary_direction_commands.h"
 #include "techniques/primary_direction_list.h"
+#include "techniques/technique_commands.h"
 #include "tests/chartwindow/tick_test_support.h"
 #include "tests/support/temp_drives.h"
 
@@ -252,6 +253,17 @@ TEST_F(PrimaryDirectionBindingTest, MenuItemOpensTheWindow) {
   EXPECT_EQ(2023, window_->SpinEditEv1->Value());
   EXPECT_EQ(form_->Left() + form_->Width(), window_->Left() + width);
   EXPECT_TRUE(responder_.messages.empty());
+}
+
+// The module's install sets the techniques' start values.
+TEST_F(PrimaryDirectionBindingTest, InstallSetsTheTechniquesStartValues) {
+  platform::ClockScope clock(ClockAt(2024, 5, 7));
+  form_ = std::make_unique<TForm1>(*state_);
+  form_->Create();
+  InstallTechniqueCommands(*form_);
+  EXPECT_EQ(25, state_->rectificationOrb);
+  EXPECT_EQ(45.0, state_->directionOrbDays);
+  EXPECT_TRUE(state_->tertiaryMode);
 }
 
 }  // namespace

@@ -37,9 +37,9 @@ LifeEvent Event(const char* name, int32_t year, int32_t month, int32_t day,
                 int32_t longitudeDegrees = 19, int32_t latitudeDegrees = 47) {
   LifeEvent event;
   event.name = QString::fromUtf8(name);
-  event.year = year;
-  event.month = month;
-  event.day = day;
+  event.time.year = year;
+  event.time.month = month;
+  event.time.day = day;
   event.longitudeDegrees = longitudeDegrees;
   event.longitudeMinutes = 3;
   event.latitudeDegrees = latitudeDegrees;

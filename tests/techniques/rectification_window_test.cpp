@@ -30,10 +30,10 @@ namespace {
 LifeEvent Event(const QString& name, int32_t year, int32_t month, int32_t day) {
   LifeEvent event;
   event.name = name;
-  event.year = year;
-  event.month = month;
-  event.day = day;
-  event.hour = 12;
+  event.time.year = year;
+  event.time.month = month;
+  event.time.day = day;
+  event.time.hour = 12;
   event.place = QStringLiteral("Budapest");
   event.longitudeDegrees = 19;
   event.longitudeMinutes = 3;
@@ -368,7 +368,7 @@ TEST_F(RectificationBindingTest, LifeEventsBesideTheWindow) {
 
   // Rows past the empty name are backed up too: "Mégsem" brings them back.
   events_.events[4].name = QStringLiteral("átírva");
-  events_.events[5].year = 2050;
+  events_.events[5].time.year = 2050;
   dialog.Button_Megsem2->Click();
   EXPECT_FALSE(dialog.Visible());
   EXPECT_EQ(5, events_.count);
@@ -425,10 +425,7 @@ TEST_F(RectificationBindingTest, EventsMeasureFromTheBirthNotTheSteppedChart) {
   // The birth as entered; the case is one where an hour of summer time moves
   // the Sun's house.
   BirthData birth;
-  birth.year = 1980;
-  birth.month = 1;
-  birth.day = 15;
-  birth.hour = 12;
+  birth.time = {1980, 1, 15, 12, 0, 0};
   birth.zone = 1;
   birth.summerTime = 0;
   BirthData stepped = birth;

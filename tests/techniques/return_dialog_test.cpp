@@ -101,10 +101,13 @@ TEST_F(ReturnDialogTest, RowChoiceAndButtons) {
   EXPECT_EQ(dialog.chosenRow, 1);
   dialog.ListBox1->Select(2);
   EXPECT_EQ(dialog.chosenRow, 3);
-  dialog.Button_Rendben1->Click();
-  EXPECT_FALSE(state.returnDialogCancelled);
-  dialog.Button_Megsem1->Click();
-  EXPECT_TRUE(state.returnDialogCancelled);
+  // Either button only closes the dialog: nothing reads how it was closed.
+  for (platform::Button* button : {dialog.Button_Rendben1, dialog.Button_Megsem1}) {
+    dialog.Show();
+    button->Click();
+    EXPECT_FALSE(dialog.Visible());
+  }
+  EXPECT_EQ(dialog.chosenRow, 3);
 }
 
 }  // namespace
