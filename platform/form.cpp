@@ -17,6 +17,7 @@
 #include "platform/form_widgets.h"
 #include "platform/guard.h"
 #include "platform/responder.h"
+#include "platform/timer.h"
 
 namespace kelmora::platform {
 namespace {
@@ -60,6 +61,7 @@ Form::Form()
 }
 
 Form::~Form() {
+  HoldTicksWhileClosing(false);
   if (modalLoop_) modalLoop_->exit();
   if (MainForm() == this) SetMainForm(nullptr);
   delete window_;
@@ -235,7 +237,10 @@ void Form::Show() {
 
 void Form::Hide() {
   window_->hide();
-  if (modalLoop_) modalLoop_->exit();
+  if (modalLoop_) {
+    HoldTicksWhileClosing(true);
+    modalLoop_->exit();
+  }
 }
 
 void Form::Raise() {
@@ -298,6 +303,7 @@ int Form::ShowModal() {
     if (canClose && OnClose) RunGuarded([&] { OnClose(action); });
     if (canClose && action != CloseAction::None) break;
     modalResult_ = kModalNone;
+    HoldTicksWhileClosing(false);
     if (!window_->isVisible()) window_->show();
   }
   auto& loops = ModalLoops();
@@ -306,12 +312,26 @@ int Form::ShowModal() {
   modalLoop_ = nullptr;
   window_->hide();
   window_->setWindowModality(Qt::NonModal);
+  HoldTicksWhileClosing(false);
   return modalResult_;
 }
 
 void Form::SetModalResult(int result) {
   modalResult_ = result;
-  if (modalLoop_ && result != kModalNone) modalLoop_->exit();
+  if (modalLoop_ && result != kModalNone) {
+    HoldTicksWhileClosing(true);
+    modalLoop_->exit();
+  }
+}
+
+void Form::HoldTicksWhileClosing(bool hold) {
+  if (hold == holdingTicks_) return;
+  holdingTicks_ = hold;
+  if (hold) {
+    HoldTimerTicks();
+  } else {
+    ReleaseTimerTicks();
+  }
 }
 
 void Form::ExitModalLoops() {

@@ -94,7 +94,10 @@ class Form : public QObject {
   void Close();
   // Shows the form modal and runs a nested event loop (timers and paints go
   // on) until the form hides or closes or a modal result is set; gives the
-  // modal result (kModalCancel when the form was closed or hidden).
+  // modal result (kModalCancel when the form was closed or hidden). From the
+  // moment the result is set or the form hides until ShowModal returns, the
+  // timers hold their ticks (HoldTimerTicks), so the code after ShowModal
+  // sees what the form's handlers left.
   int ShowModal();
   bool IsModal() const { return modalLoop_ != nullptr; }
   int GetModalResult() const { return modalResult_; }
@@ -147,6 +150,8 @@ class Form : public QObject {
   void ApplyWindowFlags();
   bool CloseQuery();
   int MenuHeight() const;
+  // Starts or ends this form's hold of the timer ticks while it closes.
+  void HoldTicksWhileClosing(bool hold);
 
   FormWindow* window_;
   ClientArea* client_;
@@ -165,6 +170,7 @@ class Form : public QObject {
   QSize clientSize_;
   QEventLoop* modalLoop_ = nullptr;
   int modalResult_ = kModalNone;
+  bool holdingTicks_ = false;
   QPointer<QObject> defaultButton_;
 };
 

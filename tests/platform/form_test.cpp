@@ -60,6 +60,62 @@ TEST_F(FormTest, ShowModalRunsTimersAndReturnsAfterTheResponderActs) {
   EXPECT_EQ(responder.modalForms.size(), 1u);
 }
 
+// A tick that comes due after the result is set, or after the form hides,
+// is not run before ShowModal returns, even when the loop's last pass
+// handles what is due; a close query that keeps the form open ends the hold.
+TEST_F(FormTest, NoTimerTicksWhileAModalFormCloses) {
+  Timer timer(nullptr, 10);
+  int ticks = 0;
+  timer.OnTimer = [&](QObject*) { ++ticks; };
+  const auto letTheTimerComeDue = [&] {
+    QTest::qSleep(50);
+    QCoreApplication::processEvents();
+  };
+  bool allow = true;
+  form->OnCloseQuery = [&](bool& canClose) { canClose = allow; };
+  for (const bool byResult : {true, false}) {
+    SCOPED_TRACE(byResult);
+    ticks = 0;
+    responder.onModalShown = [&](Form& shown) {
+      if (byResult) {
+        shown.SetModalResult(kModalOk);
+      } else {
+        shown.Hide();
+      }
+      EXPECT_TRUE(TimerTicksHeld());
+      letTheTimerComeDue();
+      EXPECT_EQ(0, ticks);
+    };
+    form->ShowModal();
+    EXPECT_EQ(0, ticks);
+    EXPECT_FALSE(TimerTicksHeld());
+    letTheTimerComeDue();
+    EXPECT_GT(ticks, 0);
+  }
+
+  // Refused once: the form stays open and the timer ticks again.
+  allow = false;
+  int shown = 0;
+  responder.onModalShown = [&](Form& dialog) {
+    ++shown;
+    dialog.SetModalResult(kModalOk);
+    auto* retry = new QTimer(&dialog);
+    retry->setSingleShot(true);
+    QObject::connect(retry, &QTimer::timeout, [&] {
+      EXPECT_FALSE(TimerTicksHeld());
+      ticks = 0;
+      letTheTimerComeDue();
+      EXPECT_GT(ticks, 0);
+      allow = true;
+      dialog.SetModalResult(kModalOk);
+    });
+    retry->start(0);
+  };
+  EXPECT_EQ(kModalOk, form->ShowModal());
+  EXPECT_EQ(1, shown);
+  EXPECT_FALSE(TimerTicksHeld());
+}
+
 TEST_F(FormTest, CloseBoxHidesAModalFormWithoutRunningAButton) {
   int clicks = 0;
   auto* ok = new Button(form.get(), form.get());
