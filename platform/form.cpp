@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <vector>
 
@@ -229,6 +230,7 @@ bool Form::Visible() const { return window_->isVisible(); }
 void Form::Show() {
   const bool first = !shownOnce_;
   shownOnce_ = true;
+  if (owner_) ApplyOwner();
   window_->show();
   Raise();
   if (first && created_) RunGuarded(OnResize);
@@ -342,6 +344,25 @@ void Form::SetDefaultButton(Button* button) { defaultButton_ = button; }
 
 Button* Form::DefaultButton() const { return static_cast<Button*>(defaultButton_.data()); }
 
+void Form::SetEscapeButton(Button* button) { escapeButton_ = button; }
+
+Button* Form::EscapeButton() const { return static_cast<Button*>(escapeButton_.data()); }
+
+void Form::SetOwner(Form* owner) {
+  owner_ = owner;
+  ApplyOwner();
+}
+
+void Form::ApplyOwner() {
+  QWindow* ownerWindow = nullptr;
+  if (owner_) {
+    owner_->Window()->winId();  // the native window the transient parent names
+    ownerWindow = owner_->Window()->windowHandle();
+  }
+  window_->winId();
+  window_->windowHandle()->setTransientParent(ownerWindow);
+}
+
 void Form::Invalidate() {
   paintPending_ = true;
   client_->update();
@@ -375,6 +396,13 @@ void Form::PaintClient(QWidget* target, const QRect& area) {
 void Form::ClearActiveControl() {
   if (QWidget* focus = window_->focusWidget()) focus->clearFocus();
   window_->setFocus(Qt::OtherFocusReason);
+}
+
+bool Form::HandleEscape() {
+  Button* button = EscapeButton();
+  if (!button || !button->Widget()->isVisible() || !button->Widget()->isEnabled()) return false;
+  button->Click();
+  return true;
 }
 
 void Form::HandleEnter() {
@@ -412,6 +440,10 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 void FormWindow::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
     form_->HandleEnter();
+    event->accept();
+    return;
+  }
+  if (event->key() == Qt::Key_Escape && form_->HandleEscape()) {
     event->accept();
     return;
   }

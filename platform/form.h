@@ -109,6 +109,14 @@ class Form : public QObject {
   // not in a multi-line memo.
   void SetDefaultButton(Button* button);
   Button* DefaultButton() const;
+  // The button that Esc presses. None by default: Esc closes nothing, so a
+  // form that wants Esc to cancel names its button here.
+  void SetEscapeButton(Button* button);
+  Button* EscapeButton() const;
+  // The window this one stays above while it shows (the window manager
+  // keeps it over its owner); null for none.
+  void SetOwner(Form* owner);
+  Form* Owner() const { return owner_; }
   // Takes the keyboard focus from whichever control holds it, so that the
   // form itself has it and Enter presses the default button.
   void ClearActiveControl();
@@ -147,6 +155,9 @@ class Form : public QObject {
   void RunPaint();
   void PaintClient(QWidget* target, const QRect& area);
   void HandleEnter();
+  // True when Esc pressed the escape button.
+  bool HandleEscape();
+  void ApplyOwner();
   void ApplyWindowFlags();
   bool CloseQuery();
   int MenuHeight() const;
@@ -172,6 +183,8 @@ class Form : public QObject {
   int modalResult_ = kModalNone;
   bool holdingTicks_ = false;
   QPointer<QObject> defaultButton_;
+  QPointer<QObject> escapeButton_;
+  QPointer<Form> owner_;
 };
 
 }  // namespace kelmora::platform
