@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/application.h"
 #include "platform/button.h"
@@ -225,12 +226,29 @@ TEST_F(FormTest, MessageBoxAnsweredThroughTheResponder) {
   EXPECT_TRUE(save.Execute());
   EXPECT_EQ(save.fileName, QStringLiteral("/tmp/Minta.kmh"));
   EXPECT_EQ(responder.saveFiles.back().filter, QStringLiteral("Kmh files (*.kmh)|*.kmh"));
-  EXPECT_EQ(ToQtFileFilter(save.filter), QStringLiteral("Kmh files (*.kmh) (*.kmh)"));
+  EXPECT_EQ(ToQtFileFilter(save.filter), QStringLiteral("Kmh files (*.kmh)"));
 
   // The screen cursor changes are told too.
   SetScreenCursor(Cursor::HourGlass);
   SetScreenCursor(Cursor::Default);
   EXPECT_EQ(responder.cursors, std::vector<Cursor>({Cursor::HourGlass, Cursor::Default}));
+}
+
+// A filter's name is shown with its patterns once, whether or not it names
+// them itself.
+TEST(FileFilterTest, TheNameShowsItsPatternsOnce) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Kmh files (*.kmh)|*.kmh", "Kmh files (*.kmh)"},
+      {"Kmh files|*.kmh", "Kmh files (*.kmh)"},
+      {"Képek (*.bmp;*.png)|*.bmp;*.png", "Képek (*.bmp *.png)"},
+      {"Képek|*.bmp;*.png", "Képek (*.bmp *.png)"},
+      {"Minden (régi) fájl|*.*", "Minden (régi) fájl (*.*)"},
+      {"Szöveg (*.txt)|*.doc", "Szöveg (*.txt) (*.doc)"},
+      {"Kmh files (*.kmh)|*.kmh|Minden fájl (*.*)|*.*", "Kmh files (*.kmh);;Minden fájl (*.*)"},
+  };
+  for (const auto& [filter, shown] : cases) {
+    EXPECT_EQ(ToQtFileFilter(QString::fromUtf8(filter)), QString::fromUtf8(shown)) << filter;
+  }
 }
 
 TEST_F(FormTest, ExceptionFromAClickReachesTheResponderAndTheProgramGoesOn) {
