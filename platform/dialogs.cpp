@@ -29,13 +29,31 @@ bool FileDialog::Execute() {
   return true;
 }
 
+namespace {
+
+// The patterns as a Qt filter lists them: separated by blanks.
+QString BlankSeparated(QString patterns) {
+  patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+  return patterns.simplified();
+}
+
+}  // namespace
+
 QString ToQtFileFilter(const QString& filter) {
   const QStringList parts = filter.split(QLatin1Char('|'));
   QStringList entries;
   for (int i = 0; i + 1 < parts.size(); i += 2) {
-    QString patterns = parts[i + 1];
-    patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-    entries.append(QStringLiteral("%1 (%2)").arg(parts[i], patterns));
+    QString name = parts[i].trimmed();
+    const QString patterns = BlankSeparated(parts[i + 1]);
+    // A name that already shows its patterns ("Kmh files (*.kmh)") shows
+    // them once: Qt reads the patterns from the last parentheses and shows
+    // the whole text.
+    const qsizetype open = name.lastIndexOf(QLatin1Char('('));
+    if (open >= 0 && name.endsWith(QLatin1Char(')')) &&
+        BlankSeparated(name.mid(open + 1, name.size() - open - 2)) == patterns) {
+      name = name.left(open).trimmed();
+    }
+    entries.append(QStringLiteral("%1 (%2)").arg(name, patterns));
   }
   return entries.join(QStringLiteral(";;"));
 }

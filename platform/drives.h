@@ -23,7 +23,8 @@ void SetDrivesRoot(const QString& folder);
 //   "x.mpe", "sub\x.mpe"      relative to the process's current folder
 //   "/home/u/x.kmh"           a native absolute path (as file dialogs give), kept as it is
 // Backslashes and slashes both separate names. Each name along the path is
-// looked up without regard to letter case, as on the original platform: the
+// looked up without regard to letter case, as on a case-insensitive file
+// system, because the program's names and the files' may differ in case: the
 // entry of that exact spelling when it exists, else the first entry of the
 // folder whose name differs from it only in case, else the name as given (so a
 // file that does not exist yet is created under the spelling the program used).

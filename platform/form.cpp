@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "platform/form_widgets.h"
 #include "platform/guard.h"
 #include "platform/responder.h"
+#include "platform/timer.h"
 
 namespace kelmora::platform {
 namespace {
@@ -60,6 +62,7 @@ Form::Form()
 }
 
 Form::~Form() {
+  HoldTicksWhileClosing(false);
   if (modalLoop_) modalLoop_->exit();
   if (MainForm() == this) SetMainForm(nullptr);
   delete window_;
@@ -227,6 +230,7 @@ bool Form::Visible() const { return window_->isVisible(); }
 void Form::Show() {
   const bool first = !shownOnce_;
   shownOnce_ = true;
+  if (owner_) ApplyOwner();
   window_->show();
   Raise();
   if (first && created_) RunGuarded(OnResize);
@@ -235,7 +239,10 @@ void Form::Show() {
 
 void Form::Hide() {
   window_->hide();
-  if (modalLoop_) modalLoop_->exit();
+  if (modalLoop_) {
+    HoldTicksWhileClosing(true);
+    modalLoop_->exit();
+  }
 }
 
 void Form::Raise() {
@@ -298,6 +305,7 @@ int Form::ShowModal() {
     if (canClose && OnClose) RunGuarded([&] { OnClose(action); });
     if (canClose && action != CloseAction::None) break;
     modalResult_ = kModalNone;
+    HoldTicksWhileClosing(false);
     if (!window_->isVisible()) window_->show();
   }
   auto& loops = ModalLoops();
@@ -306,12 +314,26 @@ int Form::ShowModal() {
   modalLoop_ = nullptr;
   window_->hide();
   window_->setWindowModality(Qt::NonModal);
+  HoldTicksWhileClosing(false);
   return modalResult_;
 }
 
 void Form::SetModalResult(int result) {
   modalResult_ = result;
-  if (modalLoop_ && result != kModalNone) modalLoop_->exit();
+  if (modalLoop_ && result != kModalNone) {
+    HoldTicksWhileClosing(true);
+    modalLoop_->exit();
+  }
+}
+
+void Form::HoldTicksWhileClosing(bool hold) {
+  if (hold == holdingTicks_) return;
+  holdingTicks_ = hold;
+  if (hold) {
+    HoldTimerTicks();
+  } else {
+    ReleaseTimerTicks();
+  }
 }
 
 void Form::ExitModalLoops() {
@@ -321,6 +343,25 @@ void Form::ExitModalLoops() {
 void Form::SetDefaultButton(Button* button) { defaultButton_ = button; }
 
 Button* Form::DefaultButton() const { return static_cast<Button*>(defaultButton_.data()); }
+
+void Form::SetEscapeButton(Button* button) { escapeButton_ = button; }
+
+Button* Form::EscapeButton() const { return static_cast<Button*>(escapeButton_.data()); }
+
+void Form::SetOwner(Form* owner) {
+  owner_ = owner;
+  ApplyOwner();
+}
+
+void Form::ApplyOwner() {
+  QWindow* ownerWindow = nullptr;
+  if (owner_) {
+    owner_->Window()->winId();  // the native window the transient parent names
+    ownerWindow = owner_->Window()->windowHandle();
+  }
+  window_->winId();
+  window_->windowHandle()->setTransientParent(ownerWindow);
+}
 
 void Form::Invalidate() {
   paintPending_ = true;
@@ -355,6 +396,13 @@ void Form::PaintClient(QWidget* target, const QRect& area) {
 void Form::ClearActiveControl() {
   if (QWidget* focus = window_->focusWidget()) focus->clearFocus();
   window_->setFocus(Qt::OtherFocusReason);
+}
+
+bool Form::HandleEscape() {
+  Button* button = EscapeButton();
+  if (!button || !button->Widget()->isVisible() || !button->Widget()->isEnabled()) return false;
+  button->Click();
+  return true;
 }
 
 void Form::HandleEnter() {
@@ -392,6 +440,10 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 void FormWindow::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
     form_->HandleEnter();
+    event->accept();
+    return;
+  }
+  if (event->key() == Qt::Key_Escape && form_->HandleEscape()) {
     event->accept();
     return;
   }

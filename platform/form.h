@@ -94,7 +94,10 @@ class Form : public QObject {
   void Close();
   // Shows the form modal and runs a nested event loop (timers and paints go
   // on) until the form hides or closes or a modal result is set; gives the
-  // modal result (kModalCancel when the form was closed or hidden).
+  // modal result (kModalCancel when the form was closed or hidden). From the
+  // moment the result is set or the form hides until ShowModal returns, the
+  // timers hold their ticks (HoldTimerTicks), so the code after ShowModal
+  // sees what the form's handlers left.
   int ShowModal();
   bool IsModal() const { return modalLoop_ != nullptr; }
   int GetModalResult() const { return modalResult_; }
@@ -106,6 +109,14 @@ class Form : public QObject {
   // not in a multi-line memo.
   void SetDefaultButton(Button* button);
   Button* DefaultButton() const;
+  // The button that Esc presses. None by default: Esc closes nothing, so a
+  // form that wants Esc to cancel names its button here.
+  void SetEscapeButton(Button* button);
+  Button* EscapeButton() const;
+  // The window this one stays above while it shows (the window manager
+  // keeps it over its owner); null for none.
+  void SetOwner(Form* owner);
+  Form* Owner() const { return owner_; }
   // Takes the keyboard focus from whichever control holds it, so that the
   // form itself has it and Enter presses the default button.
   void ClearActiveControl();
@@ -144,9 +155,14 @@ class Form : public QObject {
   void RunPaint();
   void PaintClient(QWidget* target, const QRect& area);
   void HandleEnter();
+  // True when Esc pressed the escape button.
+  bool HandleEscape();
+  void ApplyOwner();
   void ApplyWindowFlags();
   bool CloseQuery();
   int MenuHeight() const;
+  // Starts or ends this form's hold of the timer ticks while it closes.
+  void HoldTicksWhileClosing(bool hold);
 
   FormWindow* window_;
   ClientArea* client_;
@@ -165,7 +181,10 @@ class Form : public QObject {
   QSize clientSize_;
   QEventLoop* modalLoop_ = nullptr;
   int modalResult_ = kModalNone;
+  bool holdingTicks_ = false;
   QPointer<QObject> defaultButton_;
+  QPointer<QObject> escapeButton_;
+  QPointer<Form> owner_;
 };
 
 }  // namespace kelmora::platform

@@ -24,11 +24,21 @@ LongOperation::~LongOperation() {
   if (window_) window_->Hide();
 }
 
+void LongOperation::SetOwner(Form& owner, std::function<void(Form& window)> place) {
+  owner_ = &owner;
+  place_ = std::move(place);
+}
+
 void LongOperation::ShowWindow() {
   window_ = std::make_unique<Form>();
   window_->SetCaption(caption_);
   window_->SetBorder(BorderStyle::Dialog);
-  window_->SetStayOnTop(true);
+  // Over its owner; with none, over every window.
+  if (owner_) {
+    window_->SetOwner(owner_);
+  } else {
+    window_->SetStayOnTop(true);
+  }
   window_->SetClientWidth(260);
   window_->SetClientHeight(80);
   auto* label = new Label(window_.get(), window_.get());
@@ -39,9 +49,11 @@ void LongOperation::ShowWindow() {
   cancelButton_->SetBounds(93, 44, 75, 25);
   cancelButton_->SetCaption(kCancelCaption);
   cancelButton_->OnClick = [this](QObject*) { cancelled_ = true; };
+  window_->SetEscapeButton(cancelButton_);
   // The close box cancels too.
   window_->OnClose = [this](CloseAction&) { cancelled_ = true; };
   window_->Window()->setWindowModality(Qt::ApplicationModal);
+  if (owner_ && place_) place_(*window_);
   window_->Show();
   window_->Raise();
   sinceEvents_.start();

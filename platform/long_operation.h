@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace kelmora::platform {
@@ -15,8 +17,10 @@ class Label;
 // operation has run `showAfterMs`, and goes when the object does. The
 // operation polls KeepGoing as often as it likes; the poll lets the events
 // waiting run now and then (at most every 20 ms), so the window answers, the
-// timers fire and paints happen. "Mégsem" and the window's close box cancel.
-// Every poll is also put to the installed responder, which a test scripts.
+// timers fire and paints happen. "Mégsem", Esc and the window's close box
+// cancel: the one window where Esc does something, since a user who started
+// a long wait expects Esc to stop it. Every poll is also put to the
+// installed responder, which a test scripts.
 class LongOperation {
  public:
   static constexpr int kDefaultShowAfterMs = 500;
@@ -25,6 +29,11 @@ class LongOperation {
   ~LongOperation();
   LongOperation(const LongOperation&) = delete;
   LongOperation& operator=(const LongOperation&) = delete;
+
+  // The window that started the operation: the progress window stays above
+  // it, and `place` sets its place before it shows (unset: where the
+  // platform puts a new window).
+  void SetOwner(Form& owner, std::function<void(Form& window)> place);
 
   // False once the user (or the responder) has cancelled.
   bool KeepGoing();
@@ -42,6 +51,8 @@ class LongOperation {
   QElapsedTimer running_;
   QElapsedTimer sinceEvents_;
   bool cancelled_ = false;
+  QPointer<Form> owner_;
+  std::function<void(Form& window)> place_;
   std::unique_ptr<Form> window_;
   Button* cancelButton_ = nullptr;
 };

@@ -138,9 +138,8 @@ void MediaPlayer::Open() {
     loop.exec(QEventLoop::ExcludeUserInputEvents);
   }
 
-  if (player->error() != QMediaPlayer::NoError) {
-    Fail(CodeOf(player->error()), player->errorString());
-  }
+  // The media library's own text is English; the code's text says it.
+  if (player->error() != QMediaPlayer::NoError) Fail(CodeOf(player->error()));
   if (player->mediaStatus() == QMediaPlayer::InvalidMedia) Fail(kFormatError);
   if (timedOut) Fail(kTimeout);
 
@@ -156,9 +155,7 @@ void MediaPlayer::Open() {
 void MediaPlayer::Play() {
   RequireOpen();
   player_->play();
-  if (player_->error() != QMediaPlayer::NoError) {
-    Fail(CodeOf(player_->error()), player_->errorString());
-  }
+  if (player_->error() != QMediaPlayer::NoError) Fail(CodeOf(player_->error()));
   Succeed();
 }
 

@@ -30,7 +30,9 @@ class MediaError : public std::runtime_error {
 // that takes no user input; timers and paints go on).
 //
 // A failed command raises MediaError and leaves its code and text in
-// ErrorCode() and ErrorMessage(); a successful one sets the code to 0.
+// ErrorCode() and ErrorMessage(); a successful one sets the code to 0. The
+// text is the code's Hungarian reason (TextOf), followed by the file's name
+// in parentheses where the file itself is missing, a folder or unreadable.
 class MediaPlayer : public QObject {
   Q_OBJECT
 

@@ -6,11 +6,29 @@
 #include "platform/guard.h"
 
 namespace kelmora::platform {
+namespace {
+
+int& TickHolds() {
+  static int holds = 0;
+  return holds;
+}
+
+}  // namespace
+
+void HoldTimerTicks() { ++TickHolds(); }
+
+void ReleaseTimerTicks() {
+  if (TickHolds() > 0) --TickHolds();
+}
+
+bool TimerTicksHeld() { return TickHolds() > 0; }
 
 Timer::Timer(QObject* owner, int intervalMs, bool enabled)
     : QObject(owner), timer_(new QTimer(this)), interval_(intervalMs), enabled_(enabled) {
   timer_->setTimerType(Qt::PreciseTimer);
-  QObject::connect(timer_, &QTimer::timeout, this, [this] { Tick(); });
+  QObject::connect(timer_, &QTimer::timeout, this, [this] {
+    if (!TimerTicksHeld()) Tick();
+  });
   Restart();
 }
 

@@ -15,7 +15,7 @@ inline const QString kDay = QStringLiteral("Nap:");
 inline const QString kOrbInDays = QStringLiteral("Orbis napokban:");
 inline const QString kDirectionFound = QStringLiteral("Van direkció!");
 inline const QString kNoDirection = QStringLiteral("Nincs direkció!");
-// Spelled so on the original window.
+// The found text keeps this spelling, "inresszió".
 inline const QString kIngressFound = QStringLiteral("Van inresszió!");
 inline const QString kNoIngress = QStringLiteral("Nincs ingresszió!");
 inline const QString kDirectionOk = QStringLiteral("Rendben");

@@ -278,6 +278,7 @@ void TForm8::SearchVerdictChange(SearchDirection direction) {
       return working.analogies.mundaneMatchState;
     };
     platform::LongOperation progress(texts::kMundaneCaption, texts::kSearching);
+    progress.SetOwner(*this, [this](platform::Form& window) { CentreOnForm(window, *this); });
     result = FindVerdictChange(direction, state.chart.chartTime, verdictAt,
                                [&progress] { return progress.KeepGoing(); });
   }
@@ -286,7 +287,6 @@ void TForm8::SearchVerdictChange(SearchDirection direction) {
       state.chart.chartTime = result.moment;
       RefreshMundaneComparison();
       state.mundaneSearchDone = true;
-      SetStepperCaption(QString());
       break;
     case SearchEnd::kTableEdge:
       platform::ShowMessage(texts::kSearchReachedTableEdge);
@@ -294,6 +294,9 @@ void TForm8::SearchVerdictChange(SearchDirection direction) {
     case SearchEnd::kCancelled:
       break;
   }
+  // Every search that ends, found or not, leaves the stepper's caption
+  // empty; only an error inside the search leaves it standing.
+  SetStepperCaption(QString());
 }
 
 void TForm8::Button3VisszaClick(QObject* /*sender*/) {

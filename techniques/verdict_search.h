@@ -33,9 +33,12 @@ struct SearchResult {
   int64_t samples = 0;
 };
 
-// `start`'s date is clamped and normalised through its day number (a start
-// outside the range begins at its nearer edge). `keepGoing` is asked before
-// every sample; false ends the search as cancelled.
+// `start`'s date is clamped to the years 1900..2078, months 1..12 and days
+// 1..32 and normalised through its day number, the clock time kept: a start
+// in 1850 or 2100 begins on the same month, day and time of 1900 or 2078.
+// A moment still outside the range after that (1 January 1900 before 01:00,
+// or 32 December 2078) begins at the range's nearer end. `keepGoing` is asked before every
+// sample; false ends the search as cancelled.
 SearchResult FindVerdictChange(SearchDirection direction, const ClockTime& start,
                                const VerdictAt& verdictAt, const std::function<bool()>& keepGoing);
 

@@ -125,8 +125,11 @@ TEST_F(ChartFileTest, AFileThePlayerCannotOpenIsReportedAndTheOpenGoesOn) {
   ASSERT_EQ(1u, responder_.messages.size());
   EXPECT_EQ(260, ticks);
   const platform::MessageRequest& box = responder_.messages[0];
-  EXPECT_TRUE(box.text.startsWith(QStringLiteral("Hibakód: "))) << box.text.toStdString();
-  EXPECT_TRUE(box.text.contains(QStringLiteral("\r\n")));
+  // "Hibakód: ", the code, a line break and the code's Hungarian reason.
+  const int code = media_->MediaPlayer1->ErrorCode();
+  EXPECT_EQ(box.text, QStringLiteral("Hibakód: ") + QString::number(code) + QStringLiteral("\r\n") +
+                          platform::MediaPlayer::TextOf(code))
+      << box.text.toStdString();
   EXPECT_EQ(platform::MessageIcon::Error, box.icon);
   EXPECT_EQ(0, media_->MediaPlayer1->DeviceId());
   EXPECT_TRUE(media_->Visible());

@@ -5,14 +5,18 @@
 
 #include "chartdata/personal_data_commands.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "chartdata/apply_entered_chart.h"
 #include "chartdata/chartdata_commands.h"
 #include "chartdata/chartdata_state.h"
 #include "chartwindow/main_window.h"
 #include "chartwindow/status_display.h"
+#include "chartwindow/timer_tick.h"
 #include "chartwindow/window_placement.h"
 #include "platform/clock.h"
 #include "tests/chartdata/personal_data_test_support.h"
@@ -378,6 +382,26 @@ TEST_F(MainWindowCommandTest, TheMenuCommandsOpenTheDialogAndApplyTheChart) {
   form->Szemely_adatok1->Click();
   EXPECT_EQ((ClockTime{1981, 1, 1, 0, 30, 0}), state.chart.chartTime);
   EXPECT_EQ(2u, responder.modalForms.size());
+}
+
+// The running clock's tick comes due after "Rendben" and before the modal
+// loop ends, and the loop's last pass handles what is due: the tick waits,
+// so the entered chart is the one on screen afterwards.
+TEST_F(MainWindowCommandTest, ATickDueAtTheClosingLeavesTheEnteredChart) {
+  InstallChartDataCommands(*form, data);
+  ASSERT_TRUE(state.clockRunning);
+  responder.onModalShown = [&](platform::Form&) {
+    Type(*dialog, {TimeStandard::kGreenwich, 1980, 12, 31, 23, 30, 0});
+    PressOk(*dialog);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2 * kTimerInterval));
+    QCoreApplication::processEvents();
+  };
+  form->Uj1->Click();
+  EXPECT_FALSE(state.clockRunning);
+  EXPECT_EQ((ClockTime{1981, 1, 1, 0, 30, 0}), state.chart.chartTime);
+  EXPECT_EQ((ClockTime{1981, 1, 1, 0, 30, 0}), state.chart.radixTime);
+  EXPECT_EQ(QStringLiteral("1980.12.31. 23:30:00 GMT"),
+            form->StatusBar1->PanelText(kDateTimePanel));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/application.h"
 #include "platform/button.h"
@@ -58,6 +59,62 @@ TEST_F(FormTest, ShowModalRunsTimersAndReturnsAfterTheResponderActs) {
   EXPECT_LT(watchdog.elapsed(), 4000);
   EXPECT_FALSE(form->Visible());
   EXPECT_EQ(responder.modalForms.size(), 1u);
+}
+
+// A tick that comes due after the result is set, or after the form hides,
+// is not run before ShowModal returns, even when the loop's last pass
+// handles what is due; a close query that keeps the form open ends the hold.
+TEST_F(FormTest, NoTimerTicksWhileAModalFormCloses) {
+  Timer timer(nullptr, 10);
+  int ticks = 0;
+  timer.OnTimer = [&](QObject*) { ++ticks; };
+  const auto letTheTimerComeDue = [&] {
+    QTest::qSleep(50);
+    QCoreApplication::processEvents();
+  };
+  bool allow = true;
+  form->OnCloseQuery = [&](bool& canClose) { canClose = allow; };
+  for (const bool byResult : {true, false}) {
+    SCOPED_TRACE(byResult);
+    ticks = 0;
+    responder.onModalShown = [&](Form& shown) {
+      if (byResult) {
+        shown.SetModalResult(kModalOk);
+      } else {
+        shown.Hide();
+      }
+      EXPECT_TRUE(TimerTicksHeld());
+      letTheTimerComeDue();
+      EXPECT_EQ(0, ticks);
+    };
+    form->ShowModal();
+    EXPECT_EQ(0, ticks);
+    EXPECT_FALSE(TimerTicksHeld());
+    letTheTimerComeDue();
+    EXPECT_GT(ticks, 0);
+  }
+
+  // Refused once: the form stays open and the timer ticks again.
+  allow = false;
+  int shown = 0;
+  responder.onModalShown = [&](Form& dialog) {
+    ++shown;
+    dialog.SetModalResult(kModalOk);
+    auto* retry = new QTimer(&dialog);
+    retry->setSingleShot(true);
+    QObject::connect(retry, &QTimer::timeout, [&] {
+      EXPECT_FALSE(TimerTicksHeld());
+      ticks = 0;
+      letTheTimerComeDue();
+      EXPECT_GT(ticks, 0);
+      allow = true;
+      dialog.SetModalResult(kModalOk);
+    });
+    retry->start(0);
+  };
+  EXPECT_EQ(kModalOk, form->ShowModal());
+  EXPECT_EQ(1, shown);
+  EXPECT_FALSE(TimerTicksHeld());
 }
 
 TEST_F(FormTest, CloseBoxHidesAModalFormWithoutRunningAButton) {
@@ -169,12 +226,29 @@ TEST_F(FormTest, MessageBoxAnsweredThroughTheResponder) {
   EXPECT_TRUE(save.Execute());
   EXPECT_EQ(save.fileName, QStringLiteral("/tmp/Minta.kmh"));
   EXPECT_EQ(responder.saveFiles.back().filter, QStringLiteral("Kmh files (*.kmh)|*.kmh"));
-  EXPECT_EQ(ToQtFileFilter(save.filter), QStringLiteral("Kmh files (*.kmh) (*.kmh)"));
+  EXPECT_EQ(ToQtFileFilter(save.filter), QStringLiteral("Kmh files (*.kmh)"));
 
   // The screen cursor changes are told too.
   SetScreenCursor(Cursor::HourGlass);
   SetScreenCursor(Cursor::Default);
   EXPECT_EQ(responder.cursors, std::vector<Cursor>({Cursor::HourGlass, Cursor::Default}));
+}
+
+// A filter's name is shown with its patterns once, whether or not it names
+// them itself.
+TEST(FileFilterTest, TheNameShowsItsPatternsOnce) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Kmh files (*.kmh)|*.kmh", "Kmh files (*.kmh)"},
+      {"Kmh files|*.kmh", "Kmh files (*.kmh)"},
+      {"Képek (*.bmp;*.png)|*.bmp;*.png", "Képek (*.bmp *.png)"},
+      {"Képek|*.bmp;*.png", "Képek (*.bmp *.png)"},
+      {"Minden (régi) fájl|*.*", "Minden (régi) fájl (*.*)"},
+      {"Szöveg (*.txt)|*.doc", "Szöveg (*.txt) (*.doc)"},
+      {"Kmh files (*.kmh)|*.kmh|Minden fájl (*.*)|*.*", "Kmh files (*.kmh);;Minden fájl (*.*)"},
+  };
+  for (const auto& [filter, shown] : cases) {
+    EXPECT_EQ(ToQtFileFilter(QString::fromUtf8(filter)), QString::fromUtf8(shown)) << filter;
+  }
 }
 
 TEST_F(FormTest, ExceptionFromAClickReachesTheResponderAndTheProgramGoesOn) {

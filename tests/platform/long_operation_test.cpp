@@ -1,12 +1,15 @@
 // The progress window of a long operation: shown only after its delay,
-// cancelled by "Mégsem", by its close box or by the responder.
+// placed by and kept above its owner, cancelled by "Mégsem", Esc, its close
+// box or the responder.
 #include "platform/long_operation.h"
 
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include "platform/button.h"
 #include "platform/form.h"
@@ -60,6 +63,40 @@ TEST_F(LongOperationTest, CancelButtonAndCloseBoxCancel) {
     EXPECT_TRUE(operation.Cancelled());
     EXPECT_FALSE(operation.KeepGoing());
   }
+}
+
+TEST_F(LongOperationTest, EscCancelsLikeTheCancelButton) {
+  LongOperation operation(QStringLiteral("Keresés"), QStringLiteral("..."), 0);
+  ASSERT_TRUE(operation.KeepGoing());
+  ASSERT_NE(operation.Window(), nullptr);
+  QTest::keyClick(operation.Window()->Window(), Qt::Key_Escape);
+  EXPECT_TRUE(operation.Cancelled());
+  EXPECT_FALSE(operation.KeepGoing());
+}
+
+// The window stands where its owner's placement puts it, placed before it
+// shows, and stays above the owner.
+TEST_F(LongOperationTest, AnOwnedWindowIsPlacedAndStaysAboveItsOwner) {
+  Form owner;
+  owner.SetBounds(400, 300, 500, 400);
+  owner.Show();
+  bool visibleWhenPlaced = true;
+  LongOperation operation(QStringLiteral("Keresés"), QStringLiteral("..."), 0);
+  operation.SetOwner(owner, [&](Form& window) {
+    visibleWhenPlaced = window.Visible();
+    window.SetLeft(owner.Left() + 7);
+    window.SetTop(owner.Top() + 9);
+  });
+  ASSERT_TRUE(operation.KeepGoing());
+  Form* window = operation.Window();
+  ASSERT_NE(window, nullptr);
+  EXPECT_FALSE(visibleWhenPlaced);
+  EXPECT_EQ(window->Left(), 407);
+  EXPECT_EQ(window->Top(), 309);
+  EXPECT_EQ(window->Owner(), &owner);
+  ASSERT_NE(window->Window()->windowHandle(), nullptr);
+  EXPECT_EQ(window->Window()->windowHandle()->transientParent(), owner.Window()->windowHandle());
+  EXPECT_FALSE(window->StayOnTop());
 }
 
 TEST_F(LongOperationTest, ResponderCancelsAtAChosenPoll) {

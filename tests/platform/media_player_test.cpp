@@ -6,6 +6,7 @@
 #include <QToolButton>
 #include <QtEndian>
 #include <cmath>
+#include <utility>
 
 #include "platform/media_player_buttons.h"
 #include "tests/support/temp_drives.h"
@@ -76,15 +77,24 @@ TEST_F(MediaPlayerTest, FailuresGiveACodeAndAText) {
   ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), Native(QStringLiteral("C/zero.mpe"))));
   MediaPlayer player;
   player.Open(QStringLiteral(R"(C:\good.mpe)"));
-  for (const char* path : {R"(C:\missing.mpe)", R"(C:\junk.mpe)", R"(C:\folder.mpe)",
-                           R"(C:\pipe.mpe)", R"(C:\zero.mpe)"}) {
+  // The text is the code's reason in Hungarian, never the media library's
+  // own (English) words; the file's name follows where the file is at fault.
+  const std::pair<const char*, const char*> cases[] = {
+      {R"(C:\missing.mpe)", R"( (C:\missing.mpe))"},
+      {R"(C:\junk.mpe)", ""},
+      {R"(C:\folder.mpe)", R"( (C:\folder.mpe))"},
+      {R"(C:\pipe.mpe)", R"( (C:\pipe.mpe))"},
+      {R"(C:\zero.mpe)", R"( (C:\zero.mpe))"},
+  };
+  for (const auto& [path, detail] : cases) {
     try {
       player.Open(QString::fromUtf8(path));
       ADD_FAILURE() << path << " opened";
     } catch (const MediaError& e) {
       EXPECT_NE(e.Code(), 0) << path;
       EXPECT_EQ(player.ErrorCode(), e.Code());
-      EXPECT_FALSE(player.ErrorMessage().isEmpty());
+      EXPECT_EQ(player.ErrorMessage(), MediaPlayer::TextOf(e.Code()) + QString::fromUtf8(detail))
+          << path;
       EXPECT_EQ(e.Message(), player.ErrorMessage());
     }
     EXPECT_EQ(player.DeviceId(), 0) << path;  // the earlier file was closed

@@ -5,12 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QThread>
 #include <QWidget>
+#include <QWindow>
 
 #include "chartwindow/main_window.h"
 #include "chartwindow/status_display.h"
 #include "chartwindow/text_tables.h"
 #include "platform/clock.h"
+#include "platform/long_operation.h"
 #include "platform/screen.h"
 #include "platform/scripted_responder.h"
 #include "tables/tables.h"
@@ -414,13 +419,53 @@ TEST_F(MundaneWindowTest, SearchAtTheTableEdgeTellsTheUser) {
   const ClockTime start{2078, 12, 31, 23, 59, 30};
   State().chart.chartTime = start;
   form_->Open(mainForm_);
+  stepperCaptions_.clear();
   ASSERT_EQ(VerdictAt(start), VerdictAt({2078, 12, 31, 23, 59, 59}));
   form_->Button2Keresesp->Click();
   EXPECT_EQ(State().chart.chartTime, start);
   EXPECT_FALSE(State().mundaneSearchDone);
+  EXPECT_EQ(stepperCaptions_, std::vector<QString>{QString()});
   ASSERT_EQ(responder_.messages.size(), 1u);
   EXPECT_EQ(responder_.messages[0].text, QStringLiteral("A keresés elérte a táblázat határát."));
   EXPECT_EQ(platform::ScreenCursor(), platform::Cursor::Default);
+}
+
+// A search long enough for its progress window: the window stands centred
+// on the mundane window and above it, and Esc cancels like "Mégsem".
+TEST_F(MundaneWindowTest, TheProgressWindowCentresOnTheWindowAndEscCancels) {
+  const ClockTime start{2024, 5, 7, 14, 3, 9};
+  State().chart.chartTime = start;
+  form_->Open(mainForm_);
+  form_->SetBounds(300, 200, form_->Width(), form_->Height());
+  stepperCaptions_.clear();
+  bool seen = false;
+  responder_.onLongOperationPoll = [&](int poll) {
+    if (poll == 1) QThread::msleep(platform::LongOperation::kDefaultShowAfterMs + 100);
+    if (poll != 3) return true;
+    // Shown at the poll before.
+    QWidget* progress = QApplication::activeModalWidget();
+    if (progress == nullptr) return false;
+    seen = true;
+    EXPECT_EQ(progress->windowTitle(), QStringLiteral("Mundánházas pontosítás"));
+    // Placed before it showed, by the frame a window manager usually draws;
+    // the real frame may differ by a few pixels.
+    const QPoint centre = progress->frameGeometry().center();
+    EXPECT_NEAR(centre.x(), form_->Left() + form_->Width() / 2, 16);
+    EXPECT_NEAR(centre.y(), form_->Top() + form_->Height() / 2, 16);
+    EXPECT_NE(progress->windowHandle(), nullptr);
+    if (progress->windowHandle() != nullptr) {
+      EXPECT_EQ(progress->windowHandle()->transientParent(), form_->Window()->windowHandle());
+    }
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(progress, &esc);
+    return true;
+  };
+  form_->Button2Keresesp->Click();
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(responder_.longOperationPolls, 3);  // Esc ended the search at once
+  EXPECT_EQ(State().chart.chartTime, start);
+  EXPECT_FALSE(State().mundaneSearchDone);
+  EXPECT_EQ(stepperCaptions_, std::vector<QString>{QString()});
 }
 
 TEST_F(MundaneWindowTest, CancelledSearchChangesNothing) {
@@ -433,7 +478,7 @@ TEST_F(MundaneWindowTest, CancelledSearchChangesNothing) {
   EXPECT_EQ(responder_.longOperationPolls, 5);
   EXPECT_EQ(State().chart.chartTime, start);
   EXPECT_FALSE(State().mundaneSearchDone);
-  EXPECT_TRUE(stepperCaptions_.empty());
+  EXPECT_EQ(stepperCaptions_, std::vector<QString>{QString()});  // every end empties it
   EXPECT_TRUE(responder_.messages.empty());
   EXPECT_EQ(responder_.cursors.back(), platform::Cursor::Default);
 }

@@ -86,6 +86,18 @@ TEST(VerdictSearchTest, WorkedExamples) {
        {{{2000, 2, 1, 10, 7, 13}, kFarFuture}},
        {2000, 2, 1, 10, 7, 13},
        30},
+      {"a start in 2100 begins on its day of 2078",
+       SearchDirection::kBackward,
+       {2100, 5, 6, 10, 0, 0},
+       {{kFarPast, {2078, 5, 6, 9, 52, 47}}},
+       {2078, 5, 6, 9, 52, 47},
+       30},
+      {"a start in 1850 begins on its day of 1900",
+       SearchDirection::kForward,
+       {1850, 5, 6, 10, 0, 0},
+       {{{1900, 5, 6, 10, 7, 13}, kFarFuture}},
+       {1900, 5, 6, 10, 7, 13},
+       30},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
@@ -110,7 +122,8 @@ TEST(VerdictSearchTest, StopsAtTheEdgesOfTheTable) {
       {SearchDirection::kForward, {2078, 12, 31, 23, 0, 0}, kFarFuture, 121},
       {SearchDirection::kBackward, {1900, 1, 1, 2, 0, 0}, kFarPast, 121},
       {SearchDirection::kForward, {2078, 12, 31, 23, 59, 59}, kFarFuture, 1},
-      {SearchDirection::kBackward, {1900, 1, 1, 0, 30, 0}, kFarPast, 1},  // before the range
+      {SearchDirection::kBackward, {1900, 1, 1, 0, 30, 0}, kFarPast, 1},     // before the range
+      {SearchDirection::kForward, {2078, 12, 32, 10, 0, 0}, kFarFuture, 1},  // after the range
   };
   for (const Case& test : cases) {
     ScriptedVerdict verdict;
