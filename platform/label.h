@@ -7,6 +7,8 @@ namespace kelmora::platform {
 // A text label. With auto-size on (the default) every change of its caption
 // or font gives it the size of its text, keeping its left and top edges.
 // Unless transparent it fills its background with its parent's colour.
+enum class TextAlignment { Left, Right, Center };
+
 class Label : public Control {
  public:
   explicit Label(Form* owner);
@@ -17,6 +19,8 @@ class Label : public Control {
   bool AutoSize() const { return autoSize_; }
   void SetAutoSize(bool on);
   void SetTransparent(bool on);
+  // Where the text stands in the label's box: of use with auto-size off.
+  void SetAlignment(TextAlignment alignment);
   // As a user's click.
   void Click() { Fire(OnClick); }
 

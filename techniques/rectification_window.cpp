@@ -73,6 +73,12 @@ TForm13::TForm13(ProgramState& programState, LifeEventTable& events)
   Label1 = MakeLabel(this, 16, 8, texts::kRectificationOrbLabel);
   Label1->SetFontHeight(-13);
   Label1->SetFontStyle(platform::kFontBold);
+  // Its closing "0," reads on into the spin's number: the text keeps to the
+  // right edge of its box, which ends where the spin begins, in whatever
+  // width the dialog face gives it.
+  Label1->SetAutoSize(false);
+  Label1->SetBounds(16, 8, 189, 16);
+  Label1->SetAlignment(platform::TextAlignment::Right);
 
   SpinEdit1 = new platform::SpinEdit(this, this);
   SpinEdit1->SetBounds(206, 7, 41, 22);
