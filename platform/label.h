@@ -4,11 +4,12 @@
 
 namespace kelmora::platform {
 
+// Where a label's text stands in its box.
+enum class TextAlignment { Left, Right, Center };
+
 // A text label. With auto-size on (the default) every change of its caption
 // or font gives it the size of its text, keeping its left and top edges.
 // Unless transparent it fills its background with its parent's colour.
-enum class TextAlignment { Left, Right, Center };
-
 class Label : public Control {
  public:
   explicit Label(Form* owner);

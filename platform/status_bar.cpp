@@ -12,8 +12,8 @@ namespace {
 
 // Pixels between two panels, and from a panel's bevel to its text.
 constexpr int kPanelGap = 2;
-constexpr int kTextInset = 2;
-constexpr int kTextEndInset = 1;
+constexpr int kTextInset = 3;
+constexpr int kTextEndInset = 2;
 
 }  // namespace
 
