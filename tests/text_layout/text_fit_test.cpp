@@ -22,6 +22,7 @@
 #include "chartdata/stepper_window.h"
 #include "chartdata/symbol_font_window.h"
 #include "chartwindow/main_window.h"
+#include "chartwindow/main_window_texts.h"
 #include "chartwindow/status_display.h"
 #include "chartwindow/text_tables.h"
 #include "platform/button.h"
@@ -33,6 +34,7 @@
 #include "techniques/direction_date_dialog.h"
 #include "techniques/mundane_state.h"
 #include "techniques/mundane_window.h"
+#include "techniques/mundane_window_texts.h"
 #include "techniques/primary_direction_window.h"
 #include "techniques/rectification_window.h"
 #include "techniques/return_dialog.h"
@@ -122,6 +124,12 @@ TEST_F(TextFitTest, EveryTextFitsItsControl) {
       main.StatusBar1->SetPanelText(kKindPanel, title);
       Walk(main, QStringLiteral("TForm1"));
     }
+    // The side buttons' other captions.
+    main.PanelButton2_Most->SetCaption(texts::kNow);
+    for (const QString& view : {texts::kRadix, texts::kMundane, texts::kDecan}) {
+      main.PanelButton3_Valt->SetCaption(view);
+      Walk(main, QStringLiteral("TForm1"));
+    }
   }
 
   ProgramState state = test::CastChartAt("Budapest", {1985, 2, 13, 6, 0, 0});
@@ -163,12 +171,26 @@ TEST_F(TextFitTest, EveryTextFitsItsControl) {
       if (orbs.orbButtons[r][c]) orbs.BOrbisClick(orbs.orbButtons[r][c]);
     }
   }
+  // The step buttons, each once at the larger size that marks the chosen step.
   orbs.Button_minusz2Click(nullptr);
+  Walk(orbs, QStringLiteral("TForm6"));
+  orbs.Button_plusz1Click(nullptr);
   Walk(orbs, QStringLiteral("TForm6"));
   TForm7 stepper(state);
   Walk(stepper, QStringLiteral("TForm7"));
   TForm8 mundaneWindow(state, mundane, port, hooks);
   mundaneWindow.Open(mainForm);
+  Walk(mundaneWindow, QStringLiteral("TForm8"));
+  // Every verdict, and the houses' heading and confirmation at their widest.
+  for (const QString& second : {texts::kVerdictDiffer, texts::kVerdictMatch}) {
+    mundaneWindow.Label3szoveg1->SetCaption(texts::kVerdictFirstLine);
+    mundaneWindow.Label4szoveg2->SetCaption(second);
+    Walk(mundaneWindow, QStringLiteral("TForm8"));
+  }
+  mundaneWindow.Label3szoveg1->SetCaption(texts::kVerdictNoAxis);
+  mundaneWindow.Label4szoveg2->SetCaption(QString());
+  mundaneWindow.Label1Haz->SetCaption(QStringLiteral("VII") + texts::kHousesHeading);
+  mundaneWindow.Label2Rendben->SetCaption(texts::kHouseMatches);
   Walk(mundaneWindow, QStringLiteral("TForm8"));
   TForm9 symbols(state);
   Walk(symbols, QStringLiteral("TForm9"));
