@@ -56,10 +56,10 @@ GLYPHS = {
 # Advances in font units (2048 to the em) that replace the source's. The
 # primary-direction list places its four columns by counting blanks after a
 # date and a house number (5, 20, 32 and 46 blanks), under headings 48, 48
-# and 56 pixels apart at a 13-pixel em, 120 pixels right of the memo's text
-# origin; a blank of 605 units and digits of 1350 (the digit outlines
-# centred in them) put every column within a few pixels of its heading
-# whatever house number comes first.
+# and 56 pixels apart at a 13-pixel em, the first 115 pixels right of the
+# memo's text origin; a blank of 605 units and digits of 1350 (the digit
+# outlines centred in them) put every column within a few pixels of its
+# heading whatever house number comes first.
 ADVANCES = {
     " ": 605,
     **{c: 1350 for c in "0123456789"},
