@@ -1,6 +1,5 @@
 #include "platform/application.h"
 
-#include <QFont>
 #include <QLibraryInfo>
 
 #include "platform/form.h"
@@ -17,14 +16,6 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   setQuitOnLastWindowClosed(false);
   // The title of the message boxes; Qt would take the executable's file name.
   setApplicationName(QStringLiteral("Kelmora"));
-  // Two faces the windows ask for that fontconfig does not know: without a
-  // stand-in they fall to its default face, much wider than the narrow
-  // sans-serif faces the windows are laid out for, and the status bar's and
-  // the side panel's texts no longer fit their places. The metric-compatible
-  // Arial stand-in is close to both.
-  for (const char* face : {"MS Sans Serif", "Ariel"}) {
-    QFont::insertSubstitutions(QString::fromLatin1(face), {QStringLiteral("Liberation Sans")});
-  }
   if (qtTexts_.load(QStringLiteral("qtbase_hu"),
                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     installTranslator(&qtTexts_);

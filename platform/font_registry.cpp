@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QHash>
+#include <optional>
 
 namespace kelmora::platform {
 namespace {
@@ -11,6 +12,22 @@ namespace {
 QHash<QString, QString>& FaceTable() {
   static QHash<QString, QString> table;
   return table;
+}
+
+// Two faces the windows ask for that no Linux system has. "MS Sans Serif",
+// the dialog face, draws the labels, buttons, radio items, spin edits, side
+// panel and status bar, whose boxes were laid out for a narrow face: the
+// narrow member of the Liberation family (fonts-liberation) fits every one
+// of them, at every height the windows use, where the regular one cuts the
+// status bar's chart kinds ("Pluto pers" in 48 pixels) and the third time
+// standard ("Greenwich-i középidő (GMT)" in its 169-pixel group). "Ariel"
+// draws the chart's labels on screen and paper, laid out for Arial: its
+// metric-compatible stand-in.
+std::optional<QString> DialogFaceStandIn(const QString& foldedFace) {
+  if (foldedFace == QStringLiteral("ms sans serif"))
+    return QStringLiteral("Liberation Sans Narrow");
+  if (foldedFace == QStringLiteral("ariel")) return QStringLiteral("Liberation Sans");
+  return std::nullopt;
 }
 
 }  // namespace
@@ -34,7 +51,10 @@ QStringList RegisterFontFolder(const QString& folder) {
 }
 
 QString ResolveFaceName(const QString& face) {
-  return FaceTable().value(face.toCaseFolded(), face);
+  const QString key = face.toCaseFolded();
+  const auto registered = FaceTable().constFind(key);
+  if (registered != FaceTable().constEnd()) return *registered;
+  return DialogFaceStandIn(key).value_or(face);
 }
 
 }  // namespace kelmora::platform

@@ -55,6 +55,13 @@ void Label::SetAutoSize(bool on) {
 
 void Label::SetTransparent(bool on) { Widget()->setAutoFillBackground(!on); }
 
+void Label::SetAlignment(TextAlignment alignment) {
+  const Qt::Alignment horizontal = alignment == TextAlignment::Right    ? Qt::AlignRight
+                                   : alignment == TextAlignment::Center ? Qt::AlignHCenter
+                                                                        : Qt::AlignLeft;
+  static_cast<QLabel*>(Widget())->setAlignment(horizontal | Qt::AlignTop);
+}
+
 void Label::FontChanged() { FitToText(); }
 
 void Label::FitToText() {

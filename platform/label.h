@@ -4,6 +4,9 @@
 
 namespace kelmora::platform {
 
+// Where a label's text stands in its box.
+enum class TextAlignment { Left, Right, Center };
+
 // A text label. With auto-size on (the default) every change of its caption
 // or font gives it the size of its text, keeping its left and top edges.
 // Unless transparent it fills its background with its parent's colour.
@@ -17,6 +20,8 @@ class Label : public Control {
   bool AutoSize() const { return autoSize_; }
   void SetAutoSize(bool on);
   void SetTransparent(bool on);
+  // Where the text stands in the label's box: of use with auto-size off.
+  void SetAlignment(TextAlignment alignment);
   // As a user's click.
   void Click() { Fire(OnClick); }
 

@@ -4,8 +4,18 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QWidget>
+#include <algorithm>
 
 namespace kelmora::platform {
+
+namespace {
+
+// Pixels between two panels, and from a panel's bevel to its text.
+constexpr int kPanelGap = 2;
+constexpr int kTextInset = 3;
+constexpr int kTextEndInset = 2;
+
+}  // namespace
 
 class StatusBarWidget : public QWidget {
  public:
@@ -18,9 +28,8 @@ class StatusBarWidget : public QWidget {
     int x = 0;
     const auto& panels = owner_->panels_;
     for (size_t i = 0; i < panels.size(); ++i) {
-      const bool last = i + 1 == panels.size();
-      const int width = last ? std::max(0, this->width() - x) : panels[i].width;
-      const QRect cell(x, 2, width - 2, height() - 2);
+      const int width = owner_->PanelExtent(static_cast<int>(i), x);
+      const QRect cell(x, 2, width - kPanelGap, height() - 2);
       p.setPen(palette().color(QPalette::Mid));
       p.drawLine(cell.topLeft(), cell.topRight());
       p.drawLine(cell.topLeft(), cell.bottomLeft());
@@ -28,7 +37,8 @@ class StatusBarWidget : public QWidget {
       p.drawLine(cell.bottomLeft(), cell.bottomRight());
       p.drawLine(cell.topRight(), cell.bottomRight());
       p.setPen(palette().color(QPalette::WindowText));
-      p.drawText(cell.adjusted(3, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, panels[i].text);
+      p.drawText(cell.adjusted(kTextInset, 0, -kTextEndInset, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                 panels[i].text);
       x += width;
     }
   }
@@ -56,6 +66,17 @@ int StatusBar::AddPanel(int width, const QString& text) {
 void StatusBar::SetPanelWidth(int index, int width) {
   panels_.at(index).width = width;
   Widget()->update();
+}
+
+int StatusBar::PanelExtent(int index, int left) const {
+  const bool last = index + 1 == PanelCount();
+  return last ? std::max(0, Widget()->width() - left) : panels_.at(index).width;
+}
+
+int StatusBar::PanelTextRoom(int index) const {
+  int left = 0;
+  for (int i = 0; i < index; ++i) left += panels_.at(i).width;
+  return PanelExtent(index, left) - kPanelGap - kTextInset - kTextEndInset;
 }
 
 void StatusBar::SetPanelText(int index, const QString& text) {

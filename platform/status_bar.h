@@ -20,10 +20,15 @@ class StatusBar : public Control {
   int PanelWidth(int index) const { return panels_.at(index).width; }
   void SetPanelWidth(int index, int width);
   QString PanelText(int index) const { return panels_.at(index).text; }
+  // The width a panel's text is drawn in, inside its bevel; the last panel
+  // reaches to the end of the bar.
+  int PanelTextRoom(int index) const;
   void SetPanelText(int index, const QString& text);
 
  private:
   friend class StatusBarWidget;
+  // A panel's width when it starts at `left`.
+  int PanelExtent(int index, int left) const;
   struct StatusPanel {
     int width;
     QString text;

@@ -14,6 +14,7 @@ PACKAGES=(
   # table generation (not part of the default build)
   libnova-dev liberfa-dev
   # bundled symbol font and the text fonts the windows ask for
+  # (fonts-liberation 1.x: its Sans Narrow stands in for the dialog face)
   python3 python3-fonttools fonts-symbola fonts-dejavu-core fonts-liberation
   fontconfig
 )

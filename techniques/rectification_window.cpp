@@ -56,6 +56,12 @@ TForm13::TForm13(ProgramState& programState, LifeEventTable& events)
   Memo2->SetReadOnly(true);
 
   Label1 = platform::MakeLabel(this, 16, 8, texts::kRectificationOrbLabel, platform::kBold13);
+  // Its closing "0," reads on into the spin's number: the text keeps to the
+  // right edge of its box, which ends where the spin begins, in whatever
+  // width the dialog face gives it.
+  Label1->SetAutoSize(false);
+  Label1->SetBounds(16, 8, 189, 16);
+  Label1->SetAlignment(platform::TextAlignment::Right);
 
   SpinEdit1 = platform::MakeSpin(this, 206, 7, 41, kMinOrb, kMaxOrb, kRectificationStartOrb,
                                  platform::kBold11);

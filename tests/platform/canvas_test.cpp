@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QSet>
@@ -154,8 +155,29 @@ TEST(CanvasTest, FontFilesRegisterUnderTheirFileNames) {
   QFile(dir.filePath(QStringLiteral("readme.txt"))).open(QIODevice::WriteOnly);
   EXPECT_EQ(RegisterFontFolder(dir.path()), QStringList({"Astro Próba"}));
   EXPECT_EQ(ResolveFaceName(QStringLiteral("astro próba")), QStringLiteral("DejaVu Serif"));
-  EXPECT_EQ(ResolveFaceName(QStringLiteral("Ariel")), QStringLiteral("Ariel"));
+  EXPECT_EQ(ResolveFaceName(QStringLiteral("Times New Roman")), QStringLiteral("Times New Roman"));
   EXPECT_TRUE(RegisterFontFolder(dir.filePath(QStringLiteral("missing"))).isEmpty());
+}
+
+// The dialog faces no Linux system has come from their stand-ins, which the
+// system must have itself: fontconfig would otherwise give its default face,
+// whose texts no longer fit their boxes.
+TEST(CanvasTest, DialogFacesHaveInstalledStandIns) {
+  const struct {
+    const char* face;
+    const char* standIn;
+  } cases[] = {{"MS Sans Serif", "Liberation Sans Narrow"},
+               {"ms sans serif", "Liberation Sans Narrow"},
+               {"Ariel", "Liberation Sans"}};
+  for (const auto& c : cases) {
+    const QString standIn = QString::fromLatin1(c.standIn);
+    EXPECT_EQ(ResolveFaceName(QString::fromLatin1(c.face)), standIn) << c.face;
+    for (int style : {kFontRegular, kFontBold}) {
+      const QFontInfo info(ToQFont(Font{QString::fromLatin1(c.face), -11, style}));
+      EXPECT_EQ(info.family(), standIn) << c.face << " " << style;
+      EXPECT_EQ(info.bold(), style == kFontBold) << c.face;
+    }
+  }
 }
 
 }  // namespace

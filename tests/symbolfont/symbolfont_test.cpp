@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRawFont>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -27,7 +28,7 @@ struct Letter {
 };
 
 // Bodies, signs, aspects, Roman-numeral strokes, the separator and the
-// characters used as they are.
+// characters used as they are (the lists' dates, times and punctuation).
 constexpr Letter kLetters[] = {
     {'A', 0x2609}, {'B', 0x263D}, {'C', 0x263F}, {'D', 0x2640}, {'E', 0x2642}, {'F', 0x2643},
     {'G', 0x2644}, {'H', 0x2645}, {'I', 0x2646}, {'J', 0x2647}, {'a', 0x2648}, {'b', 0x2649},
@@ -37,7 +38,16 @@ constexpr Letter kLetters[] = {
     {'W', 0x260D}, {'w', 'I'},    {'v', 'V'},    {'x', 'X'},    {'Q', '|'},    {'0', '0'},
     {'1', '1'},    {'2', '2'},    {'3', '3'},    {'4', '4'},    {'5', '5'},    {'6', '6'},
     {'7', '7'},    {'8', '8'},    {'9', '9'},    {'+', '+'},    {'.', '.'},    {' ', ' '},
+    {'-', '-'},    {';', ';'},    {':', ':'},    {'(', '('},    {')', ')'},    {'|', '|'},
 };
+
+// Advances the font sets itself, in units of its 2048-unit em; 0: the
+// source's.
+int AdvanceUnits(char letter) {
+  if (letter == ' ') return 605;
+  if (letter >= '0' && letter <= '9') return 1350;
+  return 0;
+}
 
 class SymbolFontTest : public ::testing::Test {
  protected:
@@ -124,9 +134,34 @@ TEST_F(SymbolFontTest, EveryLetterDrawsTheSourceGlyphMeantForIt) {
     const QPainterPath path = font.pathForGlyph(glyph);
     const QPainterPath sourcePath = source.pathForGlyph(expected);
     EXPECT_EQ(path.isEmpty(), l.letter == ' ');
-    EXPECT_TRUE(path == sourcePath);  // same outline, point by point
-    EXPECT_EQ(font.advancesForGlyphIndexes(QList<quint32>{glyph}),
-              source.advancesForGlyphIndexes(QList<quint32>{expected}));
+    const QPointF sourceAdvance = source.advancesForGlyphIndexes(QList<quint32>{expected})[0];
+    const QPointF advance = font.advancesForGlyphIndexes(QList<quint32>{glyph})[0];
+    const int units = AdvanceUnits(l.letter);
+    if (units == 0) {
+      EXPECT_TRUE(path == sourcePath);  // same outline, point by point
+      EXPECT_EQ(advance, sourceAdvance);
+    } else {
+      // The list's blank and digits: their own advance, the source's outline
+      // centred in it (64 px to 2048 units: exact in binary).
+      const qreal wanted = units * 64.0 / 2048;
+      EXPECT_EQ(advance, QPointF(wanted, 0));
+      const qreal shift = std::floor((units - sourceAdvance.x() * 32) / 2) / 32;
+      EXPECT_TRUE(path == sourcePath.translated(shift, 0));
+    }
+  }
+}
+
+// Every text the program writes in the font comes out on one line pitch: no
+// glyph reaches beyond the ascent or the descent.
+TEST_F(SymbolFontTest, EveryGlyphWithinOneLine) {
+  ASSERT_NE(font_id_, -1);
+  const QRawFont font(kFontPath, 2048, QFont::PreferNoHinting);
+  for (const Letter& l : kLetters) {
+    SCOPED_TRACE(std::string("letter '") + l.letter + "'");
+    const QRectF box =
+        font.pathForGlyph(glyphOf(font, static_cast<char32_t>(l.letter))).boundingRect();
+    EXPECT_LE(-box.top(), font.ascent());
+    EXPECT_LE(box.bottom(), font.descent());
   }
 }
 

@@ -48,9 +48,26 @@ GLYPHS = {
     "x": ord("X"),
     # separator between groups in a glyph text
     "Q": ord("|"),
-    # used as they are
-    **{c: ord(c) for c in "0123456789+. "},
+    # used as they are: the dates, times, house numbers and punctuation of
+    # the direction lists and the rectification memos
+    **{c: ord(c) for c in "0123456789+-.;:()| "},
 }
+
+# Advances in font units (2048 to the em) that replace the source's. The
+# primary-direction list places its four columns by counting blanks after a
+# date and a house number (5, 20, 32 and 46 blanks), under headings 48, 48
+# and 56 pixels apart at a 13-pixel em, the first 115 pixels right of the
+# memo's text origin; a blank of 605 units and digits of 1350 (the digit
+# outlines centred in them) put every column within a few pixels of its
+# heading whatever house number comes first.
+ADVANCES = {
+    " ": 605,
+    **{c: 1350 for c in "0123456789"},
+}
+
+# Ascent, descent and line gap together at a 13-pixel em: a little under
+# 15 pixels, which a text layout rounds up to 15.
+LINE_PITCH_AT_13_PX = 14.6
 
 
 def main(source_path: str, output_path: str) -> int:
@@ -73,6 +90,7 @@ def main(source_path: str, output_path: str) -> int:
     subsetter.subset(font)
 
     replace_cmap(font, names)
+    set_advances(font, names)
     fit_vertical_metrics(font)
     rename(font)
     # The same source gives the same bytes: keep the source's timestamp.
@@ -107,6 +125,26 @@ def replace_cmap(font: TTFont, names: dict[str, str]) -> None:
     os2.ulCodePageRange2 = 0
 
 
+def set_advances(font: TTFont, names: dict[str, str]) -> None:
+    """Gives the characters of ADVANCES their advance, the outline centred
+    in it. The per-size advance tables would keep the old widths: dropped."""
+    glyf, hmtx = font["glyf"], font["hmtx"]
+    for letter, advance in ADVANCES.items():
+        name = names[letter]
+        old_advance, lsb = hmtx[name]
+        shift = (advance - old_advance) // 2
+        glyph = glyf[name]
+        if glyph.numberOfContours > 0:
+            glyph.coordinates.translate((shift, 0))
+            glyph.recalcBounds(glyf)
+            lsb = glyph.xMin
+        hmtx[name] = (advance, lsb)
+    for tag in ("hdmx", "LTSH"):
+        if tag in font:
+            del font[tag]
+    font["hhea"].advanceWidthMax = max(a for a, _ in hmtx.metrics.values())
+
+
 def fit_vertical_metrics(font: TTFont) -> None:
     """Fits ascent and descent to the glyphs kept.
 
@@ -119,10 +157,16 @@ def fit_vertical_metrics(font: TTFont) -> None:
     margin = font["head"].unitsPerEm // 64
     ascent, descent = y_max + margin, -y_min + margin
 
+    # The line gap leaves the cell alone (the chart asks for fonts by their
+    # cell) and sets only the pitch of a text of several lines: at the 13
+    # pixels of the rectification memos it gives their 15-pixel line, the
+    # pitch of the dialog-font memo beside them.
+    line = round(LINE_PITCH_AT_13_PX * font["head"].unitsPerEm / 13)
+    gap = max(0, line - ascent - descent)
     hhea = font["hhea"]
-    hhea.ascent, hhea.descent, hhea.lineGap = ascent, -descent, 0
+    hhea.ascent, hhea.descent, hhea.lineGap = ascent, -descent, gap
     os2 = font["OS/2"]
-    os2.sTypoAscender, os2.sTypoDescender, os2.sTypoLineGap = ascent, -descent, 0
+    os2.sTypoAscender, os2.sTypoDescender, os2.sTypoLineGap = ascent, -descent, gap
     os2.usWinAscent, os2.usWinDescent = ascent, descent
 
 
@@ -151,9 +195,15 @@ def check(path: str, names: dict[str, str]) -> None:
     font = TTFont(path)
     cmap = font.getBestCmap()
     glyf = font["glyf"]
+    hmtx = font["hmtx"]
+    ascent, descent = font["hhea"].ascent, -font["hhea"].descent
     for letter, name in names.items():
         assert cmap.get(ord(letter)) == name, letter
         assert letter == " " or glyf[name].numberOfContours != 0, letter
+        # One line height for every text: no glyph reaches outside it.
+        assert letter == " " or (glyf[name].yMax <= ascent and glyf[name].yMin >= -descent), letter
+    for letter, advance in ADVANCES.items():
+        assert hmtx[names[letter]][0] == advance, letter
     assert font["name"].getDebugName(1) == FAMILY
 
 
