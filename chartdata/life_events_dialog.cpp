@@ -9,6 +9,7 @@
 #include "engine/day_numbers.h"
 #include "engine/daylight_saving.h"
 #include "engine/place.h"
+#include "platform/control_makers.h"
 #include "tables/tables.h"
 
 namespace kelmora {
@@ -23,34 +24,6 @@ constexpr int kClientWidth = 682;
 constexpr int kClientHeight = 571;
 // The dialog's button-face background.
 const QColor kButtonFace(0xF0, 0xF0, 0xF0);
-
-// The edit line's captions and buttons are bold, 13 pixels high; its spins
-// bold at the form's 11 pixels.
-constexpr int kCaptionHeight = -13;
-
-platform::SpinEdit* NewSpin(platform::Form* form, int left, int top, int width, int min, int max,
-                            int design) {
-  auto* spin = new platform::SpinEdit(form, form);
-  spin->SetBounds(left, top, width, 22);
-  spin->SetMinValue(min);
-  spin->SetMaxValue(max);
-  spin->SetValue(design);
-  spin->SetFontStyle(platform::kFontBold);
-  return spin;
-}
-
-platform::Label* NewCaption(platform::Form* form, int left, int top, const QString& text,
-                            bool bold) {
-  auto* label = new platform::Label(form, form);
-  label->SetLeft(left);
-  label->SetTop(top);
-  if (bold) {
-    label->SetFontStyle(platform::kFontBold);
-    label->SetFontHeight(kCaptionHeight);
-  }
-  label->SetCaption(text);
-  return label;
-}
 
 }  // namespace
 
@@ -71,21 +44,21 @@ void TForm10::BuildEditLine() {
   Edit_Eletesemenyek1->SetBounds(16, 40, 161, 21);
   Edit_Hazanalogiak1 = new platform::Edit(this, this);
   Edit_Hazanalogiak1->SetBounds(200, 40, 105, 21);
-  SpinEditEv1 = NewSpin(this, 352, 40, 57, 1900, 2068, 1900);
-  SpinEditHo1 = NewSpin(this, 408, 40, 41, 1, 12, 1);
-  SpinEditNap1 = NewSpin(this, 448, 40, 41, 1, 31, 1);
-  SpinEditOra1 = NewSpin(this, 512, 40, 41, 0, 23, 1);
-  SpinEditPerc1 = NewSpin(this, 552, 40, 41, 0, 59, 1);
-  SpinEditMperc1 = NewSpin(this, 592, 40, 41, 0, 59, 1);
+  SpinEditEv1 = platform::MakeSpin(this, 352, 40, 57, 1900, 2068, 1900);
+  SpinEditHo1 = platform::MakeSpin(this, 408, 40, 41, 1, 12, 1);
+  SpinEditNap1 = platform::MakeSpin(this, 448, 40, 41, 1, 31, 1);
+  SpinEditOra1 = platform::MakeSpin(this, 512, 40, 41, 0, 23, 1);
+  SpinEditPerc1 = platform::MakeSpin(this, 552, 40, 41, 0, 59, 1);
+  SpinEditMperc1 = platform::MakeSpin(this, 592, 40, 41, 0, 59, 1);
   ComboBoxHelyseg1 = new platform::ComboBox(this, this);
   ComboBoxHelyseg1->SetBounds(16, 96, 169, 21);
   ComboBoxHelyseg1->SetFontStyle(platform::kFontBold);
-  SpinEditIdozona1 = NewSpin(this, 200, 96, 41, -12, 12, 1);
-  SpinEditNyariidosz1 = NewSpin(this, 280, 96, 41, 0, 1, 1);
-  SpinEditHosszFok1 = NewSpin(this, 352, 96, 49, -180, 180, 1);
-  SpinEditHosszPerc1 = NewSpin(this, 400, 96, 41, 0, 59, 1);
-  SpinEditSzelFok1 = NewSpin(this, 448, 96, 49, -180, 180, 1);
-  SpinEditSzelPerc1 = NewSpin(this, 496, 96, 41, 0, 59, 1);
+  SpinEditIdozona1 = platform::MakeSpin(this, 200, 96, 41, -12, 12, 1);
+  SpinEditNyariidosz1 = platform::MakeSpin(this, 280, 96, 41, 0, 1, 1);
+  SpinEditHosszFok1 = platform::MakeSpin(this, 352, 96, 49, -180, 180, 1);
+  SpinEditHosszPerc1 = platform::MakeSpin(this, 400, 96, 41, 0, 59, 1);
+  SpinEditSzelFok1 = platform::MakeSpin(this, 448, 96, 49, -180, 180, 1);
+  SpinEditSzelPerc1 = platform::MakeSpin(this, 496, 96, 41, 0, 59, 1);
 
   ComboBoxHelyseg1->OnChange = [this](QObject* sender) { ComboBoxHelyseg1Change(sender); };
   for (platform::SpinEdit* spin :
@@ -96,43 +69,40 @@ void TForm10::BuildEditLine() {
 
 void TForm10::BuildButtons() {
   const auto button = [this](int left, int top, int width, int height, const QString& caption,
-                             void (TForm10::*handler)(QObject*)) {
-    auto* b = new platform::Button(this, this);
-    b->SetBounds(left, top, width, height);
-    b->SetCaption(caption);
+                             void (TForm10::*handler)(QObject*), platform::OwnFont font = {}) {
+    auto* b = platform::MakeButton(this, left, top, width, height, caption, font);
     b->OnClick = [this, handler](QObject* sender) { (this->*handler)(sender); };
     return b;
   };
   Button_Rendben1 = button(544, 96, 57, 21, texts::kOk, &TForm10::Button_Rendben1Click);
   Button_Torol1 = button(608, 96, 57, 21, texts::kDelete, &TForm10::Button_Torol1Click);
-  Button_Rendben2 = button(248, 536, 89, 25, texts::kOk, &TForm10::Button_Rendben2Click);
-  Button_Megsem2 = button(352, 536, 89, 25, texts::kCancel, &TForm10::Button_Megsem2Click);
-  for (platform::Button* b : {Button_Rendben2, Button_Megsem2}) {
-    b->SetFontStyle(platform::kFontBold);
-    b->SetFontHeight(kCaptionHeight);
-  }
+  // The closing buttons are bold, 13 pixels high, like the edit line's captions.
+  Button_Rendben2 =
+      button(248, 536, 89, 25, texts::kOk, &TForm10::Button_Rendben2Click, platform::kBold13);
+  Button_Megsem2 =
+      button(352, 536, 89, 25, texts::kCancel, &TForm10::Button_Megsem2Click, platform::kBold13);
   Button_Rendben2->SetDefault(true);
 }
 
 void TForm10::BuildCaptions() {
-  Label1 = NewCaption(this, 16, 16, texts::kEventName, true);
-  Label2 = NewCaption(this, 200, 16, texts::kHouseAnalogies, true);
-  Label3 = NewCaption(this, 352, 16, texts::kYear, true);
-  Label4 = NewCaption(this, 408, 16, texts::kMonth, true);
-  Label5 = NewCaption(this, 448, 16, texts::kDay, true);
-  Label6 = NewCaption(this, 512, 16, texts::kHour, true);
-  Label7 = NewCaption(this, 552, 16, texts::kMinute, true);
-  Label8 = NewCaption(this, 592, 16, texts::kSecond, true);
-  Label9 = NewCaption(this, 16, 72, texts::kReturnPlace, true);
-  Label13 = NewCaption(this, 192, 72, texts::kZone, true);
-  Label14 = NewCaption(this, 256, 72, texts::kSummerTime, true);
-  Label10 = NewCaption(this, 352, 72, texts::kLongitude, true);
-  Label11 = NewCaption(this, 448, 72, texts::kLatitude, true);
-  Label16 = NewCaption(this, 22, 128, texts::kEventsHeading, false);
-  Label18 = NewCaption(this, 180, 128, texts::kHouseAnalogies, false);
-  Label17 = NewCaption(this, 290, 128, texts::kTimeHeading, false);
-  Label19 = NewCaption(this, 410, 128, texts::kReturnPlace, false);
-  Label15 = NewCaption(this, 610, 128, texts::kSunHeading, false);
+  Label1 = platform::MakeLabel(this, 16, 16, texts::kEventName, platform::kBold13);
+  Label2 = platform::MakeLabel(this, 200, 16, texts::kHouseAnalogies, platform::kBold13);
+  Label3 = platform::MakeLabel(this, 352, 16, texts::kYear, platform::kBold13);
+  Label4 = platform::MakeLabel(this, 408, 16, texts::kMonth, platform::kBold13);
+  Label5 = platform::MakeLabel(this, 448, 16, texts::kDay, platform::kBold13);
+  Label6 = platform::MakeLabel(this, 512, 16, texts::kHour, platform::kBold13);
+  Label7 = platform::MakeLabel(this, 552, 16, texts::kMinute, platform::kBold13);
+  Label8 = platform::MakeLabel(this, 592, 16, texts::kSecond, platform::kBold13);
+  Label9 = platform::MakeLabel(this, 16, 72, texts::kReturnPlace, platform::kBold13);
+  Label13 = platform::MakeLabel(this, 192, 72, texts::kZone, platform::kBold13);
+  Label14 = platform::MakeLabel(this, 256, 72, texts::kSummerTime, platform::kBold13);
+  Label10 = platform::MakeLabel(this, 352, 72, texts::kLongitude, platform::kBold13);
+  Label11 = platform::MakeLabel(this, 448, 72, texts::kLatitude, platform::kBold13);
+  Label16 = platform::MakeLabel(this, 22, 128, texts::kEventsHeading);
+  Label18 = platform::MakeLabel(this, 180, 128, texts::kHouseAnalogies);
+  Label17 = platform::MakeLabel(this, 290, 128, texts::kTimeHeading);
+  Label19 = platform::MakeLabel(this, 410, 128, texts::kReturnPlace);
+  Label15 = platform::MakeLabel(this, 610, 128, texts::kSunHeading);
 }
 
 // --- The grid ---
