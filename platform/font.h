@@ -54,5 +54,8 @@ CellFont ResolveFont(const Font& font, const QPaintDevice* device = nullptr);
 inline QFont ToQFont(const Font& font, const QPaintDevice* device = nullptr) {
   return ResolveFont(font, device).font;
 }
+// ResolveFont keeps what it resolved; a font registered later may change
+// the answers, so registering forgets them.
+void ForgetResolvedFonts();
 
 }  // namespace kelmora::platform

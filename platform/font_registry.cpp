@@ -5,6 +5,8 @@
 #include <QFontDatabase>
 #include <QHash>
 
+#include "platform/font.h"
+
 namespace kelmora::platform {
 namespace {
 
@@ -30,6 +32,7 @@ QStringList RegisterFontFolder(const QString& folder) {
     FaceTable().insert(face.toCaseFolded(), families.first());
     faces.append(face);
   }
+  if (!faces.isEmpty()) ForgetResolvedFonts();
   return faces;
 }
 

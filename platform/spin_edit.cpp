@@ -41,9 +41,10 @@ SpinEdit::SpinEdit(Form* owner) : Control(owner) {
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(0);
   edit_ = new QLineEdit(frame);
-  // Only digits, signs and the decimal separators can be typed.
-  edit_->setValidator(
-      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9+\\-.,]*")), edit_));
+  // Only digits, signs and the decimal separators can be typed. The
+  // expression is compiled once and shared by every spin edit.
+  static const QRegularExpression typable(QStringLiteral("[0-9+\\-.,]*"));
+  edit_->setValidator(new QRegularExpressionValidator(typable, edit_));
   row->addWidget(edit_, 1);
   auto* arrows = new QVBoxLayout();
   arrows->setContentsMargins(0, 0, 0, 0);
