@@ -51,7 +51,7 @@ MediaPlayerButtons::MediaPlayerButtons(MediaPlayer* player, QWidget* parent)
 }
 
 bool MediaPlayerButtons::event(QEvent* event) {
-  if (event->type() == QEvent::Polish && play_->icon().isNull()) {
+  if (event->type() == QEvent::Show && play_->icon().isNull()) {
     play_->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
     pause_->setIcon(style()->standardIcon(QStyle::SP_MediaPause));
     stop_->setIcon(style()->standardIcon(QStyle::SP_MediaStop));

@@ -13,8 +13,8 @@ class MediaPlayer;
 // no file is open; Play while it does not play; Pause and Stop while it plays
 // (Stop also while paused). A failed command leaves its code and text in the
 // player and raises nothing. The buttons get their icons when the bar is
-// first polished for showing: loading them is the style's slowest work, and
-// most runs never show the player.
+// first shown: loading them is the style's slowest work, and most runs never
+// show the player.
 class MediaPlayerButtons : public QWidget {
   Q_OBJECT
 
