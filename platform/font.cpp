@@ -12,11 +12,23 @@
 namespace kelmora::platform {
 namespace {
 
-// The fonts resolved so far, by face, style, height and device resolution:
-// the windows ask for a few fonts over and over, and each answer costs a
-// look into the font database and the face's metrics.
-QHash<QString, CellFont>& ResolvedCache() {
-  static QHash<QString, CellFont> cache;
+// The fonts resolved so far, by face name as asked for, style, height and
+// device resolution: the windows ask for a few fonts over and over, and each
+// answer costs a look into the font database and the face's metrics.
+struct ResolvedKey {
+  QString name;
+  int style;
+  int height;
+  int dpi;
+  bool operator==(const ResolvedKey&) const = default;
+};
+
+size_t qHash(const ResolvedKey& key, size_t seed = 0) {
+  return qHashMulti(seed, key.name, key.style, key.height, key.dpi);
+}
+
+QHash<ResolvedKey, CellFont>& ResolvedCache() {
+  static QHash<ResolvedKey, CellFont> cache;
   return cache;
 }
 
@@ -65,12 +77,7 @@ int Font::Size() const {
 void Font::SetSize(int points) { height = -PointsToPixels(points); }
 
 CellFont ResolveFont(const Font& font, const QPaintDevice* device) {
-  const QString face = ResolveFaceName(font.name);
-  const QString key = QStringLiteral("%1|%2|%3|%4")
-                          .arg(face)
-                          .arg(font.style)
-                          .arg(font.height)
-                          .arg(DeviceDpi(device));
+  const ResolvedKey key{font.name, font.style, font.height, DeviceDpi(device)};
   auto found = ResolvedCache().constFind(key);
   if (found != ResolvedCache().constEnd()) return *found;
   QFont f = BaseFont(font);
