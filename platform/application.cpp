@@ -4,6 +4,7 @@
 #include <QLibraryInfo>
 
 #include "platform/form.h"
+#include "platform/program_style.h"
 
 namespace kelmora::platform {
 namespace {
@@ -15,6 +16,7 @@ bool terminated = false;
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   setQuitOnLastWindowClosed(false);
+  setStyle(new ProgramStyle);
   // The title of the message boxes; Qt would take the executable's file name.
   setApplicationName(QStringLiteral("Kelmora"));
   // Two faces the windows ask for that fontconfig does not know: without a

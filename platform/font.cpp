@@ -99,9 +99,16 @@ CellFont ResolveFont(const Font& font, const QPaintDevice* device) {
   return resolved;
 }
 
+namespace {
+int generation = 0;
+}  // namespace
+
 void ForgetResolvedFonts() {
   ResolvedCache().clear();
   DesignCache().clear();
+  ++generation;
 }
+
+int FontGeneration() { return generation; }
 
 }  // namespace kelmora::platform

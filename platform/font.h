@@ -55,7 +55,9 @@ inline QFont ToQFont(const Font& font, const QPaintDevice* device = nullptr) {
   return ResolveFont(font, device).font;
 }
 // ResolveFont keeps what it resolved; a font registered later may change
-// the answers, so registering forgets them.
+// the answers, so registering forgets them. FontGeneration counts the
+// forgettings, for others that keep measurements of fonts.
 void ForgetResolvedFonts();
+int FontGeneration();
 
 }  // namespace kelmora::platform
