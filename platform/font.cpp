@@ -48,6 +48,9 @@ QFont BaseFont(const Font& font) {
   return f;
 }
 
+// A height of 0 asks for the default height.
+void SetCharacterHeight(QFont& f, int height) { f.setPixelSize(height == 0 ? 11 : -height); }
+
 int DeviceDpi(const QPaintDevice* device) { return device ? device->logicalDpiY() : 0; }
 
 // Design ascent and descent per pixel of size, read at a large size where
@@ -67,6 +70,13 @@ QPointF DesignMetrics(QFont f, int style, const QPaintDevice* device) {
 
 }  // namespace
 
+QFont ToQFont(const Font& font, const QPaintDevice* device) {
+  if (font.height > 0) return ResolveFont(font, device).font;
+  QFont f = BaseFont(font);
+  SetCharacterHeight(f, font.height);
+  return f;
+}
+
 int PointsToPixels(int points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
 
 int Font::Size() const {
@@ -83,8 +93,7 @@ CellFont ResolveFont(const Font& font, const QPaintDevice* device) {
   QFont f = BaseFont(font);
   CellFont resolved;
   if (font.height <= 0) {
-    // Height 0 asks for the default height.
-    f.setPixelSize(font.height == 0 ? 11 : -font.height);
+    SetCharacterHeight(f, font.height);
     const QFontMetrics metrics = device ? QFontMetrics(f, device) : QFontMetrics(f);
     resolved = CellFont{f, metrics.ascent() + metrics.descent(), metrics.ascent()};
   } else {
