@@ -276,8 +276,12 @@ void TForm1::FormCreate() {
   state.radixNote = state.chartNote;
   Memo1->SetText(state.chartNote);
 
-  // The window is not shown yet: its first paint draws the same chart again.
+  // The window is not shown yet, and its image is cleared for the drawing:
+  // afterwards it holds just what a paint would draw, so the first show
+  // brings this drawing to the screen instead of drawing the chart again.
+  Erase();
   RefreshChart(RefreshOptions::FromHouseCusps(false));
+  Validate();
 }
 
 void TForm1::RefreshChart(const RefreshOptions& options) {
@@ -314,6 +318,9 @@ void TForm1::FormPaint() {
 }
 
 void TForm1::FormResize() {
+  // Called at the size of a drawing that no paint needs to replace: the
+  // first show after start-up. The window shows that drawing as it is.
+  if (!PaintPending() && !state.paintSuppressed) return;
   Invalidate();
   // The inner paint draws the chart at the new size unless paints are held;
   // a second drawing with the same geometry would give the same pixels, the

@@ -18,8 +18,10 @@ function(kelmora_add_test name)
   endif()
   # Listing the tests runs the program too, before any test property applies:
   # start it through env so that it never looks for a display either.
-  set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR /usr/bin/env QT_QPA_PLATFORM=offscreen)
+  # In a sanitizer build both carry the sanitizers' options as well.
+  set(environment QT_QPA_PLATFORM=offscreen ${KELMORA_SANITIZER_ENVIRONMENT})
+  set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR /usr/bin/env ${environment})
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    PROPERTIES ENVIRONMENT "${environment}")
 endfunction()

@@ -3,6 +3,7 @@
 #include <QLibraryInfo>
 
 #include "platform/form.h"
+#include "platform/program_style.h"
 
 namespace kelmora::platform {
 namespace {
@@ -14,6 +15,7 @@ bool terminated = false;
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   setQuitOnLastWindowClosed(false);
+  setStyle(new ProgramStyle);
   // The title of the message boxes; Qt would take the executable's file name.
   setApplicationName(QStringLiteral("Kelmora"));
   if (qtTexts_.load(QStringLiteral("qtbase_hu"),

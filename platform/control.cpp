@@ -18,10 +18,16 @@ const char* const kStyle = "kelmoraStyle";
 const char* const kColor = "kelmoraColor";
 const char* const kAlign = "kelmoraAlign";
 
+// Whether the widget holds the attribute itself. Looking at the names set on
+// it first spares a search of all of its class's declared properties for
+// every widget that does not.
+bool HasOwn(const QWidget* widget, const char* name) {
+  return widget->dynamicPropertyNames().contains(QByteArray::fromRawData(name, qstrlen(name)));
+}
+
 QVariant Inherited(const QWidget* widget, const char* name) {
   for (const QWidget* w = widget; w; w = w->parentWidget()) {
-    const QVariant value = w->property(name);
-    if (value.isValid()) return value;
+    if (HasOwn(w, name)) return w->property(name);
   }
   return {};
 }
@@ -47,7 +53,7 @@ void Control::SetParent(ParentRef parent) {
   widget_->setGeometry(geometry);
   ApplyFont();
   widget_->setVisible(visible_);
-  if (widget_->property(kAlign).isValid()) RealignChildren(parent.host);
+  if (HasOwn(widget_, kAlign)) RealignChildren(parent.host);
 }
 
 int Control::Left() const { return widget_->x(); }
@@ -128,22 +134,22 @@ void Control::ApplyFont() {
   const QFont full = ToQFont(effective, nullptr);
   QFont own;
   own.setStyleStrategy(QFont::NoAntialias);
-  if (widget_->property(kFace).isValid()) own.setFamily(full.family());
-  if (widget_->property(kHeight).isValid()) {
+  if (HasOwn(widget_, kFace)) own.setFamily(full.family());
+  if (HasOwn(widget_, kHeight)) {
     if (full.pixelSize() > 0) {
       own.setPixelSize(full.pixelSize());
     } else {
       own.setPointSizeF(full.pointSizeF());
     }
   }
-  if (widget_->property(kStyle).isValid()) {
+  if (HasOwn(widget_, kStyle)) {
     own.setBold(full.bold());
     own.setItalic(full.italic());
     own.setUnderline(full.underline());
     own.setStrikeOut(full.strikeOut());
   }
   widget_->setFont(own);
-  if (widget_->property(kColor).isValid()) {
+  if (HasOwn(widget_, kColor)) {
     QPalette palette;
     for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
       palette.setColor(role, effective.color);

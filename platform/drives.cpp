@@ -113,8 +113,9 @@ QString MapPath(const QString& path) {
   }
 
   QString current = base;
-  const QStringList names =
-      rest.split(QRegularExpression(QStringLiteral("[\\\\/]")), Qt::SkipEmptyParts);
+  // Compiled once: every file test of the program comes through here.
+  static const QRegularExpression separators(QStringLiteral("[\\\\/]"));
+  const QStringList names = rest.split(separators, Qt::SkipEmptyParts);
   for (const QString& name : names) {
     if (name == QLatin1String(".")) continue;
     if (name == QLatin1String("..")) {

@@ -12,6 +12,31 @@
 namespace kelmora::platform {
 namespace {
 
+// The fonts resolved so far, by face name as asked for, style, height and
+// device resolution: the windows ask for a few fonts over and over, and each
+// answer costs a look into the font database and the face's metrics.
+struct ResolvedKey {
+  QString name;
+  int style;
+  int height;
+  int dpi;
+  bool operator==(const ResolvedKey&) const = default;
+};
+
+size_t qHash(const ResolvedKey& key, size_t seed = 0) {
+  return qHashMulti(seed, key.name, key.style, key.height, key.dpi);
+}
+
+QHash<ResolvedKey, CellFont>& ResolvedCache() {
+  static QHash<ResolvedKey, CellFont> cache;
+  return cache;
+}
+
+QHash<QString, QPointF>& DesignCache() {
+  static QHash<QString, QPointF> cache;
+  return cache;
+}
+
 QFont BaseFont(const Font& font) {
   QFont f(ResolveFaceName(font.name));
   f.setBold(font.style & kFontBold);
@@ -23,16 +48,34 @@ QFont BaseFont(const Font& font) {
   return f;
 }
 
+// A height of 0 asks for the default height.
+void SetCharacterHeight(QFont& f, int height) { f.setPixelSize(height == 0 ? 11 : -height); }
+
+int DeviceDpi(const QPaintDevice* device) { return device ? device->logicalDpiY() : 0; }
+
 // Design ascent and descent per pixel of size, read at a large size where
-// hinting has no say.
-QPointF DesignMetrics(QFont f, const QPaintDevice* device) {
+// hinting has no say. They depend on the face and its style alone, so each
+// is read once: every face loaded at another size costs a font match.
+QPointF DesignMetrics(QFont f, int style, const QPaintDevice* device) {
+  const QString key = QStringLiteral("%1|%2|%3").arg(f.family()).arg(style).arg(DeviceDpi(device));
+  auto found = DesignCache().constFind(key);
+  if (found != DesignCache().constEnd()) return *found;
   f.setPixelSize(1000);
   f.setHintingPreference(QFont::PreferNoHinting);
   const QFontMetricsF metrics = device ? QFontMetricsF(f, device) : QFontMetricsF(f);
-  return QPointF(metrics.ascent() / 1000.0, metrics.descent() / 1000.0);
+  const QPointF design(metrics.ascent() / 1000.0, metrics.descent() / 1000.0);
+  DesignCache().insert(key, design);
+  return design;
 }
 
 }  // namespace
+
+QFont ToQFont(const Font& font, const QPaintDevice* device) {
+  if (font.height > 0) return ResolveFont(font, device).font;
+  QFont f = BaseFont(font);
+  SetCharacterHeight(f, font.height);
+  return f;
+}
 
 int PointsToPixels(int points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
 
@@ -44,29 +87,37 @@ int Font::Size() const {
 void Font::SetSize(int points) { height = -PointsToPixels(points); }
 
 CellFont ResolveFont(const Font& font, const QPaintDevice* device) {
+  const ResolvedKey key{font.name, font.style, font.height, DeviceDpi(device)};
+  auto found = ResolvedCache().constFind(key);
+  if (found != ResolvedCache().constEnd()) return *found;
   QFont f = BaseFont(font);
+  CellFont resolved;
   if (font.height <= 0) {
-    // Height 0 asks for the default height.
-    f.setPixelSize(font.height == 0 ? 11 : -font.height);
+    SetCharacterHeight(f, font.height);
     const QFontMetrics metrics = device ? QFontMetrics(f, device) : QFontMetrics(f);
-    return CellFont{f, metrics.ascent() + metrics.descent(), metrics.ascent()};
+    resolved = CellFont{f, metrics.ascent() + metrics.descent(), metrics.ascent()};
+  } else {
+    const QPointF design = DesignMetrics(f, font.style, device);
+    const double perPixel = design.x() + design.y();
+    const int cell = font.height;
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(cell / perPixel))));
+    const int ascent = static_cast<int>(std::lround(cell * design.x() / perPixel));
+    resolved = CellFont{f, cell, ascent};
   }
-  static QHash<QString, CellFont> cache;
-  const QString key = QStringLiteral("%1|%2|%3|%4")
-                          .arg(f.family())
-                          .arg(font.style)
-                          .arg(font.height)
-                          .arg(device ? device->logicalDpiY() : 0);
-  auto found = cache.constFind(key);
-  if (found != cache.constEnd()) return *found;
-  const QPointF design = DesignMetrics(f, device);
-  const double perPixel = design.x() + design.y();
-  const int cell = font.height;
-  f.setPixelSize(std::max(1, static_cast<int>(std::lround(cell / perPixel))));
-  const int ascent = static_cast<int>(std::lround(cell * design.x() / perPixel));
-  const CellFont resolved{f, cell, ascent};
-  cache.insert(key, resolved);
+  ResolvedCache().insert(key, resolved);
   return resolved;
 }
+
+namespace {
+int generation = 0;
+}  // namespace
+
+void ForgetResolvedFonts() {
+  ResolvedCache().clear();
+  DesignCache().clear();
+  ++generation;
+}
+
+int FontGeneration() { return generation; }
 
 }  // namespace kelmora::platform

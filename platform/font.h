@@ -51,8 +51,14 @@ struct CellFont {
 // descent comes nearest to it (rounded metrics of hinted faces jump over
 // some heights, so they are not used for the cell).
 CellFont ResolveFont(const Font& font, const QPaintDevice* device = nullptr);
-inline QFont ToQFont(const Font& font, const QPaintDevice* device = nullptr) {
-  return ResolveFont(font, device).font;
-}
+// ResolveFont's Qt font alone. A font given by its character height needs no
+// look at the face for that, so a control of a window that is never shown
+// never loads its face.
+QFont ToQFont(const Font& font, const QPaintDevice* device = nullptr);
+// ResolveFont keeps what it resolved; a font registered later may change
+// the answers, so registering forgets them. FontGeneration counts the
+// forgettings, for others that keep measurements of fonts.
+void ForgetResolvedFonts();
+int FontGeneration();
 
 }  // namespace kelmora::platform

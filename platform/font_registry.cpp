@@ -6,6 +6,8 @@
 #include <QHash>
 #include <optional>
 
+#include "platform/font.h"
+
 namespace kelmora::platform {
 namespace {
 
@@ -47,6 +49,7 @@ QStringList RegisterFontFolder(const QString& folder) {
     FaceTable().insert(face.toCaseFolded(), families.first());
     faces.append(face);
   }
+  if (!faces.isEmpty()) ForgetResolvedFonts();
   return faces;
 }
 

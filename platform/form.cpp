@@ -48,10 +48,12 @@ QMargins AssumedFrame(BorderStyle border) {
 Form::Form()
     : window_(new FormWindow(this)),
       client_(new ClientArea(this, window_)),
-      canvas_(&image_,
-              [this] {
-                if (!painting_) client_->update();
-              }),
+      canvas_(
+          &image_,
+          [this] {
+            if (!painting_) client_->update();
+          },
+          [this] { SizeImage(); }),
       color_(240, 240, 240) {
   window_->setAttribute(Qt::WA_DeleteOnClose, false);
   client_->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -147,18 +149,30 @@ void Form::ClientResized() {
   const QSize size = client_->size();
   if (size == clientSize_) return;
   clientSize_ = size;
-  QImage resized(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+  imageSizePending_ = true;
+  RealignChildren(client_);
+  paintPending_ = true;
+  client_->update();
+  if (created_) RunGuarded(OnResize);
+}
+
+void Form::SizeImage() const {
+  if (!imageSizePending_) return;
+  imageSizePending_ = false;
+  const QSize size = clientSize_.expandedTo(QSize(1, 1));
+  if (image_.size() == size) return;
+  QImage resized(size, QImage::Format_RGB32);
   resized.fill(color_);
   if (!image_.isNull()) {
     QPainter p(&resized);
     p.drawImage(0, 0, image_);
   }
-  image_ = resized;
-  canvas_.SetImage(&image_);
-  RealignChildren(client_);
-  paintPending_ = true;
-  client_->update();
-  if (created_) RunGuarded(OnResize);
+  image_.swap(resized);
+}
+
+const QImage& Form::BackingImage() const {
+  SizeImage();
+  return image_;
 }
 
 QString Form::Caption() const { return window_->windowTitle(); }
@@ -374,12 +388,14 @@ void Form::Refresh() {
 }
 
 void Form::Erase() {
+  SizeImage();
   image_.fill(color_);
   client_->update();
 }
 
 void Form::RunPaint() {
   paintPending_ = false;
+  SizeImage();
   image_.fill(color_);
   if (painting_) return;
   painting_ = true;
@@ -389,6 +405,7 @@ void Form::RunPaint() {
 
 void Form::PaintClient(QWidget* target, const QRect& area) {
   if (paintPending_) RunPaint();
+  SizeImage();
   QPainter p(target);
   p.drawImage(area, image_, area);
 }

@@ -128,8 +128,13 @@ class Form : public QObject {
   // Clears the backing image to the window colour without running the paint
   // handler, for a handler that draws the whole client area itself.
   void Erase();
+  // For a handler that has just drawn on a cleared image all that the paint
+  // handler would draw: the pending paint is dropped. PaintPending tells
+  // whether a paint is due (after Invalidate, a resize or a colour change).
+  void Validate() { paintPending_ = false; }
+  bool PaintPending() const { return paintPending_; }
   Canvas& GetCanvas() { return canvas_; }
-  const QImage& BackingImage() const { return image_; }
+  const QImage& BackingImage() const;
 
   std::function<void()> OnCreate;
   std::function<void()> OnPaint;
@@ -152,6 +157,10 @@ class Form : public QObject {
   void ApplyInnerSize(int width, int height);
   void LayoutWindow();
   void ClientResized();
+  // Brings the backing image to the client area's size, keeping what it
+  // shows; a window that is resized while it is built or hidden makes its
+  // image once, when something first draws on it or shows it.
+  void SizeImage() const;
   void RunPaint();
   void PaintClient(QWidget* target, const QRect& area);
   void HandleEnter();
@@ -167,7 +176,8 @@ class Form : public QObject {
   FormWindow* window_;
   ClientArea* client_;
   QPointer<QMenuBar> menuBar_;
-  QImage image_;
+  mutable QImage image_;
+  mutable bool imageSizePending_ = true;
   ImageCanvas canvas_;
   QColor color_;
   Font font_;

@@ -4,10 +4,12 @@
 
 namespace kelmora::platform {
 
-ImageCanvas::ImageCanvas(QImage* image, std::function<void()> changed)
-    : image_(image), changed_(std::move(changed)) {}
+ImageCanvas::ImageCanvas(QImage* image, std::function<void()> changed,
+                         std::function<void()> prepare)
+    : image_(image), changed_(std::move(changed)), prepare_(std::move(prepare)) {}
 
 QPainter* ImageCanvas::BeginOperation() {
+  if (prepare_) prepare_();
   if (!image_ || image_->isNull()) return nullptr;
   return new QPainter(image_);
 }

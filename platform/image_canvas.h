@@ -7,11 +7,13 @@
 
 namespace kelmora::platform {
 
-// A canvas on an image. `changed` runs after each drawing operation (a
-// window uses it to show its backing image at the next update).
+// A canvas on an image. `prepare` runs before each drawing operation (a
+// window uses it to bring its backing image to the client area's size) and
+// `changed` after it (to show the image at the next update).
 class ImageCanvas : public PainterCanvas {
  public:
-  explicit ImageCanvas(QImage* image, std::function<void()> changed = {});
+  explicit ImageCanvas(QImage* image, std::function<void()> changed = {},
+                       std::function<void()> prepare = {});
   void SetImage(QImage* image) { image_ = image; }
   QImage* Image() const { return image_; }
 
@@ -23,6 +25,7 @@ class ImageCanvas : public PainterCanvas {
  private:
   QImage* image_;
   std::function<void()> changed_;
+  std::function<void()> prepare_;
 };
 
 }  // namespace kelmora::platform

@@ -11,5 +11,6 @@ list(APPEND KELMORA_PLATFORM_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/replacing_record_file.cpp
   ${CMAKE_CURRENT_LIST_DIR}/number_text.cpp
   ${CMAKE_CURRENT_LIST_DIR}/media_player.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/media_session.h
   ${CMAKE_CURRENT_LIST_DIR}/media_player_buttons.cpp
 )

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 
+#include "platform/font.h"
+
 namespace kelmora::platform {
 
 class LabelWidget : public QLabel {
@@ -66,13 +68,23 @@ void Label::FontChanged() { FitToText(); }
 
 void Label::FitToText() {
   if (!autoSize_ || !Widget()) return;
-  const QFontMetrics metrics(Widget()->font());
+  const QFont font = Widget()->font();
   const QString text = Caption();
+  if (fittedSize_.isValid() && text == fittedText_ && font == fittedFont_ &&
+      fittedGeneration_ == FontGeneration()) {
+    Widget()->resize(fittedSize_);
+    return;
+  }
+  const QFontMetrics metrics(font);
   const QStringList lines = text.split(QLatin1Char('\n'));
   int width = 0;
   for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
   const int height = (metrics.ascent() + metrics.descent()) * static_cast<int>(lines.size());
-  Widget()->resize(width, height);
+  fittedText_ = text;
+  fittedFont_ = font;
+  fittedGeneration_ = FontGeneration();
+  fittedSize_ = QSize(width, height);
+  Widget()->resize(fittedSize_);
 }
 
 }  // namespace kelmora::platform

@@ -34,6 +34,13 @@ class Label : public Control {
   friend class LabelWidget;
   void FitToText();
   bool autoSize_ = true;
+  // The text and font of the latest fit and the size they gave: a label is
+  // fitted again at every change of its own or its parent's font, mostly to
+  // the same size.
+  QString fittedText_;
+  QFont fittedFont_;
+  int fittedGeneration_ = 0;
+  QSize fittedSize_;
 };
 
 }  // namespace kelmora::platform

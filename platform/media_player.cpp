@@ -1,15 +1,13 @@
 #include "platform/media_player.h"
 
-#include <QAudioOutput>
-#include <QEventLoop>
+#include <QCoreApplication>
 #include <QFileInfo>
-#include <QMediaPlayer>
-#include <QTimer>
-#include <QUrl>
+#include <QLibrary>
 
 #include "platform/drives.h"
 #include "platform/file_handle.h"
 #include "platform/io_error.h"
+#include "platform/media_session.h"
 
 namespace kelmora::platform {
 
@@ -25,20 +23,15 @@ int NextDeviceId() {
   return ++last;
 }
 
-int CodeOf(QMediaPlayer::Error error) {
-  switch (error) {
-    case QMediaPlayer::NoError:
-      return MediaPlayer::kNoError;
-    case QMediaPlayer::ResourceError:
-      return MediaPlayer::kResourceError;
-    case QMediaPlayer::FormatError:
-      return MediaPlayer::kFormatError;
-    case QMediaPlayer::NetworkError:
-      return MediaPlayer::kNetworkError;
-    case QMediaPlayer::AccessDeniedError:
-      return MediaPlayer::kAccessDenied;
-  }
-  return MediaPlayer::kResourceError;
+// The media module's entry point, loaded once, at the first open; null
+// when the module is missing or cannot be loaded.
+MakeMediaSession MediaSessionMaker() {
+  static const MakeMediaSession maker = [] {
+    QLibrary module(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                    QLatin1String(kMediaModuleFile));
+    return reinterpret_cast<MakeMediaSession>(module.resolve(kMakeMediaSessionSymbol));
+  }();
+  return maker;
 }
 
 }  // namespace
@@ -46,7 +39,7 @@ int CodeOf(QMediaPlayer::Error error) {
 MediaPlayer::MediaPlayer(QObject* parent) : QObject(parent) {}
 
 MediaPlayer::~MediaPlayer() {
-  if (player_) player_->stop();
+  if (session_) session_->Stop();
 }
 
 void MediaPlayer::SetOpenTimeout(int milliseconds) { OpenTimeoutMs() = milliseconds; }
@@ -108,45 +101,14 @@ void MediaPlayer::Open() {
     Fail(QFileInfo(path).isFile() ? kAccessDenied : kFormatError, fileName_);
   }
 
-  auto audio = std::make_unique<QAudioOutput>();
-  auto player = std::make_unique<QMediaPlayer>();
-  if (!player->isAvailable()) Fail(kNoBackend);
-  player->setAudioOutput(audio.get());
+  const MakeMediaSession make = MediaSessionMaker();
+  std::unique_ptr<MediaSession> session(make ? make() : nullptr);
+  if (!session) Fail(kNoBackend);
+  const int code = session->Load(path, OpenTimeoutMs());
+  if (code != kNoError) Fail(code);
 
-  // Qt loads asynchronously: wait here until the media is loaded or failed.
-  QEventLoop loop;
-  bool timedOut = false;
-  const auto settled = [&player] {
-    const QMediaPlayer::MediaStatus status = player->mediaStatus();
-    return player->error() != QMediaPlayer::NoError || status == QMediaPlayer::LoadedMedia ||
-           status == QMediaPlayer::BufferingMedia || status == QMediaPlayer::BufferedMedia ||
-           status == QMediaPlayer::EndOfMedia || status == QMediaPlayer::InvalidMedia;
-  };
-  QObject::connect(player.get(), &QMediaPlayer::mediaStatusChanged, &loop, [&] {
-    if (settled()) loop.quit();
-  });
-  QObject::connect(player.get(), &QMediaPlayer::errorOccurred, &loop, &QEventLoop::quit);
-  QTimer timer;
-  timer.setSingleShot(true);
-  QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
-    timedOut = true;
-    loop.quit();
-  });
-  player->setSource(QUrl::fromLocalFile(path));
-  if (!settled()) {
-    timer.start(OpenTimeoutMs());
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-  }
-
-  // The media library's own text is English; the code's text says it.
-  if (player->error() != QMediaPlayer::NoError) Fail(CodeOf(player->error()));
-  if (player->mediaStatus() == QMediaPlayer::InvalidMedia) Fail(kFormatError);
-  if (timedOut) Fail(kTimeout);
-
-  QObject::connect(player.get(), &QMediaPlayer::playbackStateChanged, this,
-                   &MediaPlayer::StateChanged);
-  audio_ = std::move(audio);
-  player_ = std::move(player);
+  session->onStateChanged = [this] { emit StateChanged(); };
+  session_ = std::move(session);
   deviceId_ = NextDeviceId();
   Succeed();
   emit StateChanged();
@@ -154,44 +116,39 @@ void MediaPlayer::Open() {
 
 void MediaPlayer::Play() {
   RequireOpen();
-  player_->play();
-  if (player_->error() != QMediaPlayer::NoError) Fail(CodeOf(player_->error()));
+  const int code = session_->Play();
+  if (code != kNoError) Fail(code);
   Succeed();
 }
 
 void MediaPlayer::Pause() {
   RequireOpen();
-  player_->pause();
+  session_->Pause();
   Succeed();
 }
 
 void MediaPlayer::Stop() {
   RequireOpen();
-  player_->stop();
+  session_->Stop();
   Succeed();
 }
 
 void MediaPlayer::Close() {
   Succeed();
   if (deviceId_ == 0) return;
-  player_->stop();
-  player_->disconnect(this);
-  player_.reset();
-  audio_.reset();
+  session_->Stop();
+  session_->onStateChanged = nullptr;
+  session_.reset();
   deviceId_ = 0;
   emit StateChanged();
 }
 
-bool MediaPlayer::IsPlaying() const {
-  return player_ && player_->playbackState() == QMediaPlayer::PlayingState;
-}
+bool MediaPlayer::IsPlaying() const { return session_ && session_->IsPlaying(); }
 
-bool MediaPlayer::IsPaused() const {
-  return player_ && player_->playbackState() == QMediaPlayer::PausedState;
-}
+bool MediaPlayer::IsPaused() const { return session_ && session_->IsPaused(); }
 
-qint64 MediaPlayer::Length() const { return player_ ? player_->duration() : 0; }
+qint64 MediaPlayer::Length() const { return session_ ? session_->Length() : 0; }
 
-qint64 MediaPlayer::Position() const { return player_ ? player_->position() : 0; }
+qint64 MediaPlayer::Position() const { return session_ ? session_->Position() : 0; }
 
 }  // namespace kelmora::platform

@@ -5,10 +5,9 @@
 #include <memory>
 #include <stdexcept>
 
-class QAudioOutput;
-class QMediaPlayer;
-
 namespace kelmora::platform {
+
+class MediaSession;
 
 // A failed command of the media player; Code() and Message() are the
 // player's error code and text at the time.
@@ -24,8 +23,9 @@ class MediaError : public std::runtime_error {
 };
 
 // Plays one media file at a time, as the program's player control: the file
-// is opened by name, the decoder is chosen by the media framework from the
-// file itself, and every command is synchronous: Open returns once the file
+// is opened by name, the decoder is chosen by the media framework (loaded at
+// the first open, see media_session.h) from the file itself, and every
+// command is synchronous: Open returns once the file
 // is loaded or has failed (Qt's loading runs meanwhile in a local event loop
 // that takes no user input; timers and paints go on).
 //
@@ -97,8 +97,7 @@ class MediaPlayer : public QObject {
   int deviceId_ = 0;
   int errorCode_ = kNoError;
   QString errorMessage_;
-  std::unique_ptr<QAudioOutput> audio_;
-  std::unique_ptr<QMediaPlayer> player_;
+  std::unique_ptr<MediaSession> session_;
 };
 
 }  // namespace kelmora::platform

@@ -1,5 +1,6 @@
 #include "platform/media_player_buttons.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QStyle>
 #include <QToolButton>
@@ -10,9 +11,8 @@ namespace kelmora::platform {
 
 namespace {
 
-QToolButton* MakeButton(QWidget* parent, QStyle::StandardPixmap icon, const QString& name) {
+QToolButton* MakeButton(QWidget* parent, const QString& name) {
   auto* button = new QToolButton(parent);
-  button->setIcon(parent->style()->standardIcon(icon));
   button->setToolTip(name);
   button->setAccessibleName(name);
   button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -34,9 +34,9 @@ void Guarded(Command command) {
 MediaPlayerButtons::MediaPlayerButtons(MediaPlayer* player, QWidget* parent)
     : QWidget(parent),
       player_(player),
-      play_(MakeButton(this, QStyle::SP_MediaPlay, QStringLiteral("Play"))),
-      pause_(MakeButton(this, QStyle::SP_MediaPause, QStringLiteral("Pause"))),
-      stop_(MakeButton(this, QStyle::SP_MediaStop, QStringLiteral("Stop"))) {
+      play_(MakeButton(this, QStringLiteral("Play"))),
+      pause_(MakeButton(this, QStringLiteral("Pause"))),
+      stop_(MakeButton(this, QStringLiteral("Stop"))) {
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -48,6 +48,15 @@ MediaPlayerButtons::MediaPlayerButtons(MediaPlayer* player, QWidget* parent)
   connect(stop_, &QToolButton::clicked, this, [this] { Guarded([this] { player_->Stop(); }); });
   connect(player_, &MediaPlayer::StateChanged, this, &MediaPlayerButtons::UpdateButtons);
   UpdateButtons();
+}
+
+bool MediaPlayerButtons::event(QEvent* event) {
+  if (event->type() == QEvent::Show && play_->icon().isNull()) {
+    play_->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+    pause_->setIcon(style()->standardIcon(QStyle::SP_MediaPause));
+    stop_->setIcon(style()->standardIcon(QStyle::SP_MediaStop));
+  }
+  return QWidget::event(event);
 }
 
 void MediaPlayerButtons::UpdateButtons() {

@@ -12,7 +12,9 @@ class MediaPlayer;
 // bar's width. The buttons follow the player's state: none is enabled while
 // no file is open; Play while it does not play; Pause and Stop while it plays
 // (Stop also while paused). A failed command leaves its code and text in the
-// player and raises nothing.
+// player and raises nothing. The buttons get their icons when the bar is
+// first shown: loading them is the style's slowest work, and most runs never
+// show the player.
 class MediaPlayerButtons : public QWidget {
   Q_OBJECT
 
@@ -22,6 +24,9 @@ class MediaPlayerButtons : public QWidget {
   QToolButton* PlayButton() const { return play_; }
   QToolButton* PauseButton() const { return pause_; }
   QToolButton* StopButton() const { return stop_; }
+
+ protected:
+  bool event(QEvent* event) override;
 
  private:
   void UpdateButtons();

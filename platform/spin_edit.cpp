@@ -4,12 +4,29 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QValidator>
 #include <algorithm>
 
 namespace kelmora::platform {
+
+// Only digits, signs and the decimal separators can be typed: a text of
+// those alone is accepted, any other is refused. (A regular-expression
+// validator compiles its expression anew for every spin edit.)
+class TypableValidator : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int& /*position*/) const override {
+    for (const QChar c : input) {
+      const bool typable = (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
+                           c == QLatin1Char('+') || c == QLatin1Char('-') ||
+                           c == QLatin1Char('.') || c == QLatin1Char(',');
+      if (!typable) return Invalid;
+    }
+    return Acceptable;
+  }
+};
 
 class SpinFilter : public QObject {
  public:
@@ -41,9 +58,7 @@ SpinEdit::SpinEdit(Form* owner) : Control(owner) {
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(0);
   edit_ = new QLineEdit(frame);
-  // Only digits, signs and the decimal separators can be typed.
-  edit_->setValidator(
-      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9+\\-.,]*")), edit_));
+  edit_->setValidator(new TypableValidator(edit_));
   row->addWidget(edit_, 1);
   auto* arrows = new QVBoxLayout();
   arrows->setContentsMargins(0, 0, 0, 0);

@@ -434,6 +434,28 @@ TEST_F(MainWindowTest, PaintDrawsNothingWhileSuppressedAndResizeDraws) {
   EXPECT_EQ(240, s.geometry.wheelRadius);
 }
 
+// The first show brings start-up's drawing to the screen without drawing the
+// chart again (a drawing lays the wheel out anew, so a stale layout stays),
+// and it shows what a repaint would: the symbol font and the side-panel
+// faces included.
+TEST_F(MainWindowTest, FirstShowShowsStartUpsDrawingAsARepaintWould) {
+  InstallSymbolFont();
+  TForm1& form = Start();
+  ProgramState& s = *state_;
+  const WheelGeometry drawn = s.geometry;
+  const WheelGeometry stale{1.0, 1, 2, 3, 4, 5};
+  s.geometry = stale;
+  form.Show();
+  EXPECT_EQ(stale, s.geometry);
+  const QImage shown = form.BackingImage().copy();
+  ASSERT_FALSE(AllWhite(shown));
+
+  form.Invalidate();
+  form.Refresh();
+  EXPECT_EQ(drawn, s.geometry);
+  EXPECT_TRUE(shown == form.BackingImage());
+}
+
 // A resize leaves the same picture and the same geometry whether its inner
 // paint drew the chart or paints were held, in every view.
 TEST_F(MainWindowTest, AResizeDrawsTheSameWhetherOrNotItsPaintDrew) {

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "platform/dialogs.h"
 #include "platform/edit.h"
 #include "platform/memo.h"
+#include "platform/program_style.h"
 #include "platform/screen.h"
 #include "platform/scripted_responder.h"
 #include "platform/timer.h"
@@ -359,6 +361,21 @@ TEST_F(FormTest, SingleBorderWithAMinimizeBox) {
   EXPECT_FALSE(boxed.testFlag(Qt::WindowMaximizeButtonHint));
   EXPECT_TRUE(boxed.testFlag(Qt::WindowCloseButtonHint));
   EXPECT_EQ(form->Width(), width);
+}
+
+// The program's style reads the menu bar's overflow icon late, and then it
+// is the platform style's own.
+TEST(ProgramStyleTest, TheMenuOverflowIconIsThePlatformStylesOwn) {
+  ProgramStyle style;
+  std::unique_ptr<QStyle> plain(QStyleFactory::create(style.baseStyle()->name()));
+  ASSERT_TRUE(plain);
+  const QIcon late = style.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+  const QIcon own = plain->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+  ASSERT_FALSE(late.isNull());
+  EXPECT_EQ(own.availableSizes(), late.availableSizes());
+  for (const int size : {16, 24, 32}) {
+    EXPECT_TRUE(own.pixmap(size).toImage() == late.pixmap(size).toImage()) << size;
+  }
 }
 
 }  // namespace

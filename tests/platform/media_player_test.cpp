@@ -137,5 +137,14 @@ TEST_F(MediaPlayerTest, ButtonsFollowThePlayer) {
   EXPECT_FALSE(buttons.PlayButton()->isEnabled());
 }
 
+TEST_F(MediaPlayerTest, ButtonsShowTheirIcons) {
+  MediaPlayer player;
+  MediaPlayerButtons buttons(&player);
+  buttons.show();
+  for (QToolButton* button : {buttons.PlayButton(), buttons.PauseButton(), buttons.StopButton()}) {
+    EXPECT_FALSE(button->icon().isNull()) << button->toolTip().toStdString();
+  }
+}
+
 }  // namespace
 }  // namespace kelmora::platform
