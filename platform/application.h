@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QString>
 #include <QTranslator>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -41,6 +42,15 @@ T* CreateForm(T*& ref, Args&&... args) {
   ref->Create();
   return ref;
 }
+
+// Runs `rest` once, right after `form` has painted its first frame: from a
+// call posted at that first paint, so the frame does not wait for it. Should
+// an input event, a timer tick, a close request or a queued call come first,
+// `rest` runs just before that event is delivered: no user action and no tick
+// can reach the program before `rest` has run.
+void RunAfterFirstFrame(Form& form, std::function<void()> rest);
+// Whether a rest given to RunAfterFirstFrame is still waiting.
+bool FirstFrameRestPending();
 
 // Shows the main form and runs the event loop until the program ends.
 int RunApplication();
