@@ -1,6 +1,7 @@
 #include "platform/application.h"
 
 #include <QEvent>
+#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QPointer>
 #include <QWidget>
@@ -68,6 +69,11 @@ class FirstPaintWatch : public QObject {
 }  // namespace
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+  // The system's font list is read once, at the first use of any font; read
+  // here on a thread of its own, it is ready, or nearly, by the time the
+  // main window measures its first text, while that window's creation waits
+  // for the desktop's message bus. The font database guards itself.
+  fontListing_ = std::thread([] { QFontDatabase::families(); });
   setQuitOnLastWindowClosed(false);
   setStyle(new ProgramStyle);
   // The title of the message boxes; Qt would take the executable's file name.
@@ -76,6 +82,10 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     installTranslator(&qtTexts_);
   }
+}
+
+Application::~Application() {
+  if (fontListing_.joinable()) fontListing_.join();
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

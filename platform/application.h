@@ -4,6 +4,7 @@
 #include <QString>
 #include <QTranslator>
 #include <functional>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -20,9 +21,12 @@ class Form;
 class Application : public QApplication {
  public:
   Application(int& argc, char** argv);
+  ~Application() override;
   bool notify(QObject* receiver, QEvent* event) override;
 
  private:
+  // Reads the system's font list at start (joined before Qt ends).
+  std::thread fontListing_;
   // The program speaks Hungarian whatever the system's language: Qt's own
   // texts (the dialogs' standard buttons) follow it.
   QTranslator qtTexts_;
