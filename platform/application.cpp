@@ -1,6 +1,10 @@
 #include "platform/application.h"
 
+#include <QEvent>
+#include <QFontDatabase>
 #include <QLibraryInfo>
+#include <QPointer>
+#include <QWidget>
 
 #include "platform/form.h"
 #include "platform/program_style.h"
@@ -11,9 +15,65 @@ namespace {
 Form* mainForm = nullptr;
 bool terminated = false;
 
+// The part of the start that waits for the first frame, and the watch on
+// the paints that posts it.
+std::function<void()> firstFrameRest;
+QPointer<QObject> firstPaintWatch;
+// Counts the rests given, so that a call posted for one never runs another.
+int firstFrameRestNumber = 0;
+
+void RunFirstFrameRest() {
+  delete firstPaintWatch;
+  // Taken first: the rest's own events pass straight through.
+  const std::function<void()> rest = std::exchange(firstFrameRest, nullptr);
+  if (rest) rest();
+}
+
+// Events through which a user or a timer acts on the program; the events
+// that show and paint a window are not among them, nor the calls that Qt
+// queues for itself while the loop starts.
+bool CanActOnProgram(const QEvent& event) {
+  if (event.isInputEvent()) return true;
+  switch (event.type()) {
+    case QEvent::Timer:
+    case QEvent::Close:
+    case QEvent::Shortcut:
+    case QEvent::ShortcutOverride:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Posts the rest of the start at the first paint of the form's client area.
+class FirstPaintWatch : public QObject {
+ public:
+  explicit FirstPaintWatch(QWidget* client) : QObject(client) { client->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      watched->removeEventFilter(this);
+      // Delivered after this paint has gone to the screen.
+      QMetaObject::invokeMethod(
+          qApp,
+          [number = firstFrameRestNumber] {
+            if (number == firstFrameRestNumber) RunFirstFrameRest();
+          },
+          Qt::QueuedConnection);
+    }
+    return false;
+  }
+};
+
 }  // namespace
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+  // The system's font list is read once, at the first use of any font; read
+  // here on a thread of its own, it is ready, or nearly, by the time the
+  // main window measures its first text, while that window's creation waits
+  // for the desktop's message bus. The font database guards itself.
+  fontListing_ = std::thread([] { QFontDatabase::families(); });
   setQuitOnLastWindowClosed(false);
   setStyle(new ProgramStyle);
   // The title of the message boxes; Qt would take the executable's file name.
@@ -24,8 +84,13 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   }
 }
 
+Application::~Application() {
+  if (fontListing_.joinable()) fontListing_.join();
+}
+
 bool Application::notify(QObject* receiver, QEvent* event) {
   try {
+    if (firstFrameRest && CanActOnProgram(*event)) RunFirstFrameRest();
     return QApplication::notify(receiver, event);
   } catch (...) {
     ShowException(std::current_exception());
@@ -36,6 +101,15 @@ bool Application::notify(QObject* receiver, QEvent* event) {
 Form* MainForm() { return mainForm; }
 
 void SetMainForm(Form* form) { mainForm = form; }
+
+void RunAfterFirstFrame(Form& form, std::function<void()> rest) {
+  delete firstPaintWatch;
+  ++firstFrameRestNumber;
+  firstFrameRest = std::move(rest);
+  firstPaintWatch = new FirstPaintWatch(form.ClientWidget());
+}
+
+bool FirstFrameRestPending() { return static_cast<bool>(firstFrameRest); }
 
 int RunApplication() {
   QApplication::setQuitOnLastWindowClosed(false);

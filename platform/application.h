@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QString>
 #include <QTranslator>
+#include <functional>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -19,9 +21,12 @@ class Form;
 class Application : public QApplication {
  public:
   Application(int& argc, char** argv);
+  ~Application() override;
   bool notify(QObject* receiver, QEvent* event) override;
 
  private:
+  // Reads the system's font list at start (joined before Qt ends).
+  std::thread fontListing_;
   // The program speaks Hungarian whatever the system's language: Qt's own
   // texts (the dialogs' standard buttons) follow it.
   QTranslator qtTexts_;
@@ -41,6 +46,15 @@ T* CreateForm(T*& ref, Args&&... args) {
   ref->Create();
   return ref;
 }
+
+// Runs `rest` once, right after `form` has painted its first frame: from a
+// call posted at that first paint, so the frame does not wait for it. Should
+// an input event, a timer tick, a close request or a queued call come first,
+// `rest` runs just before that event is delivered: no user action and no tick
+// can reach the program before `rest` has run.
+void RunAfterFirstFrame(Form& form, std::function<void()> rest);
+// Whether a rest given to RunAfterFirstFrame is still waiting.
+bool FirstFrameRestPending();
 
 // Shows the main form and runs the event loop until the program ends.
 int RunApplication();
