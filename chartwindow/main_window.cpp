@@ -45,6 +45,11 @@ constexpr int kFirstLabelTop = 148;
 constexpr int kLabelRowStep = 28;
 constexpr int kLowerLineOffset = 14;
 
+void InstallFontFolder(QChar drive) {
+  platform::RegisterFontFolder(
+      platform::MapPath(QString(drive) + QStringLiteral(":\\WINDOWS\\Fonts")));
+}
+
 }  // namespace
 
 TForm1::TForm1(ProgramState& programState) : state(programState) {
@@ -52,6 +57,11 @@ TForm1::TForm1(ProgramState& programState) : state(programState) {
   SetColor(Qt::white);
 
   BuildMenu();
+  // Installing a font makes Qt drop every face it has loaded, so the font
+  // folder is installed before the first control measures a text; start-up
+  // then finds it installed.
+  QStringList listed;
+  InstallFontFolder(ProbeFontFolderDrive(listed));
   BuildStatusBar();
   BuildSidePanel();
 
@@ -240,9 +250,9 @@ void TForm1::FormCreate() {
   LoadBannerLines(state.banner, state.foundFiles);
 
   // The font folder's fonts are installed for the program under the names it
-  // asks for; then the symbol face and the faces of the panel labels.
-  platform::RegisterFontFolder(
-      platform::MapPath(QString(state.fontDrive) + QStringLiteral(":\\WINDOWS\\Fonts")));
+  // asks for (the window's construction has mostly done it); then the symbol
+  // face and the faces of the panel labels.
+  InstallFontFolder(state.fontDrive);
   state.symbolFontName = ChooseSymbolFontName(state.fontDrive, state.foundFiles);
   for (int n = 1; n <= 48; ++n) Labels[n]->SetFontName(SidePanelLabelFace(n, state.symbolFontName));
 

@@ -35,21 +35,31 @@ std::optional<QString> DialogFaceStandIn(const QString& foldedFace) {
 }  // namespace
 
 QStringList RegisterFontFolder(const QString& folder) {
+  // The files installed so far, by path, with their face names: Qt drops
+  // every face it has loaded whenever a font is installed, so a file is
+  // installed once.
+  static QHash<QString, QString> installed;
   QStringList faces;
+  bool added = false;
   QDir dir(folder);
   if (!dir.exists()) return faces;
   const QFileInfoList entries = dir.entryInfoList(QDir::Files, QDir::NoSort);
   for (const QFileInfo& entry : entries) {
     if (entry.suffix().compare(QStringLiteral("ttf"), Qt::CaseInsensitive) != 0) continue;
-    const int id = QFontDatabase::addApplicationFont(entry.absoluteFilePath());
-    if (id < 0) continue;
-    const QStringList families = QFontDatabase::applicationFontFamilies(id);
-    if (families.isEmpty()) continue;
+    const QString path = entry.absoluteFilePath();
     const QString face = entry.completeBaseName();
-    FaceTable().insert(face.toCaseFolded(), families.first());
+    if (!installed.contains(path)) {
+      const int id = QFontDatabase::addApplicationFont(path);
+      if (id < 0) continue;
+      const QStringList families = QFontDatabase::applicationFontFamilies(id);
+      if (families.isEmpty()) continue;
+      installed.insert(path, families.first());
+      added = true;
+    }
+    FaceTable().insert(face.toCaseFolded(), installed.value(path));
     faces.append(face);
   }
-  if (!faces.isEmpty()) ForgetResolvedFonts();
+  if (added) ForgetResolvedFonts();
   return faces;
 }
 

@@ -8,7 +8,9 @@ namespace kelmora::platform {
 // Registers every *.ttf file of `folder` (name matched without regard to
 // letter case) with Qt under the face name the program uses for it: the file
 // name without its extension. Gives the face names registered, in the order
-// the folder lists the files. A missing folder registers nothing.
+// the folder lists the files. A missing folder registers nothing. A file
+// registered before is not installed again, so registering a folder a second
+// time leaves the fonts Qt has loaded as they are.
 QStringList RegisterFontFolder(const QString& folder);
 
 // The family Qt knows for a face name: the family loaded from a registered

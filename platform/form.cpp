@@ -17,6 +17,7 @@
 #include "platform/button.h"
 #include "platform/form_widgets.h"
 #include "platform/guard.h"
+#include "platform/image_memory.h"
 #include "platform/responder.h"
 #include "platform/timer.h"
 
@@ -156,18 +157,20 @@ void Form::ClientResized() {
   if (created_) RunGuarded(OnResize);
 }
 
-void Form::SizeImage() const {
-  if (!imageSizePending_) return;
+bool Form::SizeImage() const {
+  if (!imageSizePending_) return false;
   imageSizePending_ = false;
   const QSize size = clientSize_.expandedTo(QSize(1, 1));
-  if (image_.size() == size) return;
-  QImage resized(size, QImage::Format_RGB32);
+  if (image_.size() == size) return false;
+  QImage resized = NewImageInPresentMemory(size, QImage::Format_RGB32);
   resized.fill(color_);
-  if (!image_.isNull()) {
+  const bool cleared = image_.isNull();
+  if (!cleared) {
     QPainter p(&resized);
     p.drawImage(0, 0, image_);
   }
   image_.swap(resized);
+  return cleared;
 }
 
 const QImage& Form::BackingImage() const {
@@ -388,15 +391,13 @@ void Form::Refresh() {
 }
 
 void Form::Erase() {
-  SizeImage();
-  image_.fill(color_);
+  if (!SizeImage()) image_.fill(color_);
   client_->update();
 }
 
 void Form::RunPaint() {
   paintPending_ = false;
-  SizeImage();
-  image_.fill(color_);
+  if (!SizeImage()) image_.fill(color_);
   if (painting_) return;
   painting_ = true;
   RunGuarded(OnPaint);

@@ -159,8 +159,9 @@ class Form : public QObject {
   void ClientResized();
   // Brings the backing image to the client area's size, keeping what it
   // shows; a window that is resized while it is built or hidden makes its
-  // image once, when something first draws on it or shows it.
-  void SizeImage() const;
+  // image once, when something first draws on it or shows it. True when it
+  // made the first image, which then shows the form's colour alone.
+  bool SizeImage() const;
   void RunPaint();
   void PaintClient(QWidget* target, const QRect& area);
   void HandleEnter();

@@ -1,0 +1,62 @@
+#include "platform/face_tables.h"
+
+#include <QByteArray>
+#include <QRawFont>
+#include <QtEndian>
+
+namespace kelmora::platform {
+namespace {
+
+// The size at which the engine's metrics are taken: large enough that the
+// 26.6 rounding is under a thousandth of a pixel per pixel of size.
+constexpr double kDesignPixelSize = 1000.0;
+
+// Qt's 26.6 fixed-point steps: a real becomes fixed by truncation; a
+// division adds half the divisor before it truncates.
+int ToFixed(double value) { return static_cast<int>(value * 64.0); }
+int FixedDivide(int a, int b) {
+  return static_cast<int>((static_cast<long long>(a) * 64 + b / 2) / b);
+}
+
+// One design value in font units, scaled to the design size, as a real.
+double Scaled(int units, int emSquare) {
+  return FixedDivide(ToFixed(units * kDesignPixelSize), emSquare) / 64.0;
+}
+
+}  // namespace
+
+std::optional<QPointF> DesignMetricsFromTables(const QRawFont& face) {
+  if (!face.isValid()) return std::nullopt;
+  const int emSquare = ToFixed(face.unitsPerEm());
+  if (emSquare <= 0) return std::nullopt;
+  std::optional<QPointF> found;
+  // The hhea values first; the OS/2 values, when usable, take over.
+  const QByteArray hhea = face.fontTable("hhea");
+  if (hhea.size() >= 10) {
+    const qint16 ascent = qFromBigEndian<qint16>(hhea.constData() + 4);
+    const qint16 descent = qFromBigEndian<qint16>(hhea.constData() + 6);
+    if (ascent != 0 || descent != 0)
+      found = QPointF(Scaled(ascent, emSquare), Scaled(-descent, emSquare));
+  }
+  const QByteArray os2 = face.fontTable("OS/2");
+  if (os2.size() >= 78) {
+    const char* data = os2.constData();
+    const quint16 selection = qFromBigEndian<quint16>(data + 62);
+    constexpr quint16 kUseTypoMetrics = 0x80;
+    if (selection & kUseTypoMetrics) {
+      const qint16 ascent = qFromBigEndian<qint16>(data + 68);
+      const qint16 descent = qFromBigEndian<qint16>(data + 70);
+      if (ascent != 0 || descent != 0)
+        found = QPointF(Scaled(ascent, emSquare), Scaled(-descent, emSquare));
+    } else {
+      const quint16 ascent = qFromBigEndian<quint16>(data + 74);
+      const quint16 descent = qFromBigEndian<quint16>(data + 76);
+      if (ascent != 0 || descent != 0)
+        found = QPointF(Scaled(ascent, emSquare), Scaled(descent, emSquare));
+    }
+  }
+  if (!found) return std::nullopt;
+  return QPointF(found->x() / kDesignPixelSize, found->y() / kDesignPixelSize);
+}
+
+}  // namespace kelmora::platform
