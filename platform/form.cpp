@@ -17,7 +17,6 @@
 #include "platform/button.h"
 #include "platform/form_widgets.h"
 #include "platform/guard.h"
-#include "platform/image_memory.h"
 #include "platform/responder.h"
 #include "platform/timer.h"
 
@@ -162,7 +161,7 @@ bool Form::SizeImage() const {
   imageSizePending_ = false;
   const QSize size = clientSize_.expandedTo(QSize(1, 1));
   if (image_.size() == size) return false;
-  QImage resized = NewImageInPresentMemory(size, QImage::Format_RGB32);
+  QImage resized(size, QImage::Format_RGB32);
   resized.fill(color_);
   const bool cleared = image_.isNull();
   if (!cleared) {

@@ -9,7 +9,6 @@
 
 #include "platform/font_registry.h"
 #include "platform/image_canvas.h"
-#include "platform/image_memory.h"
 #include "platform/recording_canvas.h"
 
 namespace kelmora::platform {
@@ -163,25 +162,6 @@ TEST(CanvasTest, FontFilesRegisterUnderTheirFileNames) {
   EXPECT_EQ(RegisterFontFolder(dir.path()), QStringList({"Astro Próba"}));
   EXPECT_EQ(FontGeneration(), generation);
   EXPECT_EQ(ResolveFaceName(QStringLiteral("Astro Próba")), QStringLiteral("DejaVu Serif"));
-}
-
-// An image in memory mapped present at once is laid out as one Qt makes,
-// can be written and read back, and outlives the copies taken of it.
-TEST(CanvasTest, ImagesInPresentMemoryAreOrdinaryImages) {
-  for (const QSize size : {QSize(987, 680), QSize(3, 2), QSize(2, 1)}) {
-    QImage image = NewImageInPresentMemory(size, QImage::Format_RGB32);
-    const QImage reference(size, QImage::Format_RGB32);
-    ASSERT_EQ(image.size(), size);
-    EXPECT_EQ(image.format(), QImage::Format_RGB32);
-    EXPECT_EQ(image.bytesPerLine(), reference.bytesPerLine());
-    image.fill(Qt::red);
-    image.setPixel(size.width() - 1, size.height() - 1, qRgb(0, 0, 255));
-    const QImage copy = image.copy();
-    image = QImage();
-    EXPECT_EQ(copy.pixel(0, 0), qRgb(255, 0, 0));
-    EXPECT_EQ(copy.pixel(size.width() - 1, size.height() - 1), qRgb(0, 0, 255));
-  }
-  EXPECT_TRUE(NewImageInPresentMemory(QSize(0, 5), QImage::Format_RGB32).isNull());
 }
 
 // The dialog faces no Linux system has come from their stand-ins, which the
