@@ -58,14 +58,27 @@ void Control::SetParent(ParentRef parent) {
 
 int Control::Left() const { return widget_->x(); }
 int Control::Top() const { return widget_->y(); }
-int Control::Width() const { return widget_->width(); }
-int Control::Height() const { return widget_->height(); }
+int Control::Width() const {
+  SettleSize();
+  return widget_->width();
+}
+int Control::Height() const {
+  SettleSize();
+  return widget_->height();
+}
 
 void Control::SetLeft(int left) { widget_->move(left, widget_->y()); }
 void Control::SetTop(int top) { widget_->move(widget_->x(), top); }
-void Control::SetWidth(int width) { widget_->resize(width, widget_->height()); }
-void Control::SetHeight(int height) { widget_->resize(widget_->width(), height); }
+void Control::SetWidth(int width) {
+  SettleSize();
+  widget_->resize(width, widget_->height());
+}
+void Control::SetHeight(int height) {
+  SettleSize();
+  widget_->resize(widget_->width(), height);
+}
 void Control::SetBounds(int left, int top, int width, int height) {
+  SettleSize();
   widget_->setGeometry(left, top, width, height);
 }
 

@@ -74,6 +74,9 @@ class Control : public QObject {
   void Fire(const NotifyEvent& handler);
   // After a change of the font or the text (labels size themselves).
   virtual void FontChanged() {}
+  // Brings a size that the control works out lazily up to date; reading or
+  // setting the control's size calls it first.
+  virtual void SettleSize() const {}
 
  private:
   void ApplyFont();

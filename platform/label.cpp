@@ -24,6 +24,10 @@ class LabelWidget : public QLabel {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange) owner_->FitToText();
   }
+  void showEvent(QShowEvent* event) override {
+    QLabel::showEvent(event);
+    owner_->SettleSize();
+  }
 
  private:
   Label* owner_;
@@ -67,6 +71,20 @@ void Label::SetAlignment(TextAlignment alignment) {
 void Label::FontChanged() { FitToText(); }
 
 void Label::FitToText() {
+  if (!autoSize_ || !Widget()) return;
+  if (Widget()->isVisible()) {
+    Fit();
+  } else {
+    fitPending_ = true;
+  }
+}
+
+void Label::SettleSize() const {
+  if (fitPending_) const_cast<Label*>(this)->Fit();
+}
+
+void Label::Fit() {
+  fitPending_ = false;
   if (!autoSize_ || !Widget()) return;
   const QFont font = Widget()->font();
   const QString text = Caption();

@@ -8,7 +8,10 @@ namespace kelmora::platform {
 enum class TextAlignment { Left, Right, Center };
 
 // A text label. With auto-size on (the default) every change of its caption
-// or font gives it the size of its text, keeping its left and top edges.
+// or font gives it the size of its text, keeping its left and top edges: at
+// once while it shows; else when it is first shown or its size is read or
+// set, so that a label whose text and font change several times before its
+// window shows is measured once, and no sooner than its size is needed.
 // Unless transparent it fills its background with its parent's colour.
 class Label : public Control {
  public:
@@ -29,11 +32,15 @@ class Label : public Control {
 
  protected:
   void FontChanged() override;
+  void SettleSize() const override;
 
  private:
   friend class LabelWidget;
+  // Fits the label to its text now, or when its size is next needed.
   void FitToText();
+  void Fit();
   bool autoSize_ = true;
+  bool fitPending_ = false;
   // The text and font of the latest fit and the size they gave: a label is
   // fitted again at every change of its own or its parent's font, mostly to
   // the same size.

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -367,6 +368,30 @@ TEST_F(ControlsTest, LabelSizesToItsTextAndRunTimeControlsTakeTheParentFont) {
   second->OnClick = handler;
   second->Click();
   EXPECT_EQ(clicked, second);
+}
+
+// A label of a window not yet shown is sized when its size is first read or
+// set, or when it shows; once shown, at every change. Either way the size is
+// the one its latest text and font give, and a size set after the text
+// stands until the text or font changes again.
+TEST_F(ControlsTest, LabelOfAHiddenWindowIsSizedWhenItsSizeIsNeeded) {
+  auto textWidth = [](Label* label) {
+    return QFontMetrics(label->Widget()->font()).horizontalAdvance(label->Caption());
+  };
+  auto* read = new Label(form.get(), form.get());
+  read->SetCaption(QStringLiteral("a"));
+  read->SetCaption(QStringLiteral("Ház ura:"));
+  EXPECT_EQ(read->Width(), textWidth(read));
+  read->SetWidth(300);
+  auto* shown = new Label(form.get(), form.get());
+  shown->SetCaption(QStringLiteral("Uránusz"));
+
+  form->Show();
+  EXPECT_EQ(read->Widget()->width(), 300);
+  EXPECT_EQ(shown->Widget()->width(), textWidth(shown));
+  EXPECT_GT(shown->Widget()->height(), 0);
+  shown->SetCaption(QStringLiteral("Uránusz és Neptunusz"));
+  EXPECT_EQ(shown->Widget()->width(), textWidth(shown));
 }
 
 TEST_F(ControlsTest, MenuItemsClickWithTheirSenderAndKeepTheirCheckMark) {
