@@ -57,13 +57,15 @@ TForm1::TForm1(ProgramState& programState) : state(programState) {
   SetColor(Qt::white);
 
   BuildMenu();
-  // Installing a font makes Qt drop every face it has loaded, so the font
-  // folder is installed before the first control measures a text; start-up
-  // then finds it installed.
-  QStringList listed;
-  InstallFontFolder(ProbeFontFolderDrive(listed));
   BuildStatusBar();
   BuildSidePanel();
+  // Installing a font makes Qt drop every face it has loaded, so the font
+  // folder is installed before the first control that lays its text out as
+  // it is made, the memo (the labels and buttons before it measure theirs
+  // when the window first shows); start-up then finds it installed.
+  QStringList listed;
+  InstallFontFolder(ProbeFontFolderDrive(listed));
+  BuildMemo();
 
   Timer1 = new platform::Timer(this, 250, true);
   Timer1->OnTimer = [this](QObject* sender) { Timer1Timer(sender); };
@@ -185,7 +187,9 @@ void TForm1::BuildSidePanel() {
       Labels[first + column - 1] = label;
     }
   }
+}
 
+void TForm1::BuildMemo() {
   Memo1 = new platform::Memo(this, Panel1);
   Memo1->SetBounds(0, kMemoBottomTop, kPanelWidth, kMemoBottomHeight);
   Memo1->SetWordWrap(true);

@@ -129,6 +129,7 @@ class TForm1 : public platform::Form {
   void RunMenuCommand(platform::MenuItem* item, QObject* sender);
   void BuildMenu();
   void BuildSidePanel();
+  void BuildMemo();
   void BuildStatusBar();
   void SetStartValues();
   void ToggleMemoLayout();
