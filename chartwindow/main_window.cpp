@@ -319,6 +319,7 @@ void TForm1::ComputeWheelGeometry() {
 }
 
 void TForm1::DrawChartOnWindow() {
+  const Drawing drawing(*this);
   DrawChart(GetCanvas(), state, &Labels);
   ++drawings_;
 }

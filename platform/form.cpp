@@ -168,6 +168,7 @@ bool Form::SizeImage() const {
     QPainter p(&resized);
     p.drawImage(0, 0, image_);
   }
+  canvas_.ClosePainter();
   image_.swap(resized);
   return cleared;
 }

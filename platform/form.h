@@ -134,6 +134,18 @@ class Form : public QObject {
   void Validate() { paintPending_ = false; }
   bool PaintPending() const { return paintPending_; }
   Canvas& GetCanvas() { return canvas_; }
+  // For a handler that draws much at once: the canvas's operations within
+  // the scope share one painter on the backing image.
+  class Drawing {
+   public:
+    explicit Drawing(Form& form) : canvas_(form.canvas_) { canvas_.Hold(); }
+    ~Drawing() { canvas_.Release(); }
+    Drawing(const Drawing&) = delete;
+    Drawing& operator=(const Drawing&) = delete;
+
+   private:
+    ImageCanvas& canvas_;
+  };
   const QImage& BackingImage() const;
 
   std::function<void()> OnCreate;
@@ -179,7 +191,8 @@ class Form : public QObject {
   QPointer<QMenuBar> menuBar_;
   mutable QImage image_;
   mutable bool imageSizePending_ = true;
-  ImageCanvas canvas_;
+  // Mutable with the image: sizing the image closes a painter open on it.
+  mutable ImageCanvas canvas_;
   QColor color_;
   Font font_;
   BorderStyle border_ = BorderStyle::Sizeable;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <functional>
+#include <memory>
 
 #include "platform/painter_canvas.h"
 
@@ -17,6 +19,16 @@ class ImageCanvas : public PainterCanvas {
   void SetImage(QImage* image) { image_ = image; }
   QImage* Image() const { return image_; }
 
+  // While the canvas is held, its operations share one painter on the image
+  // instead of each opening and closing its own: for a drawing of hundreds of
+  // short lines and texts the opening costs as much as the drawing. Holds
+  // nest; the shared painter closes with the last release.
+  void Hold();
+  void Release();
+  // Closes the shared painter before the image itself is replaced (a new
+  // size); the next operation opens another.
+  void ClosePainter();
+
  protected:
   QPainter* BeginOperation() override;
   void EndOperation(QPainter* painter) override;
@@ -26,6 +38,8 @@ class ImageCanvas : public PainterCanvas {
   QImage* image_;
   std::function<void()> changed_;
   std::function<void()> prepare_;
+  int holds_ = 0;
+  std::unique_ptr<QPainter> shared_;
 };
 
 }  // namespace kelmora::platform

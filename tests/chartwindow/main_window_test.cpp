@@ -23,6 +23,7 @@
 #include "engine/recompute.h"
 #include "platform/clock.h"
 #include "platform/drives.h"
+#include "platform/image_canvas.h"
 #include "platform/recording_canvas.h"
 #include "platform/scripted_responder.h"
 #include "platform/windows1250.h"
@@ -479,6 +480,23 @@ TEST_F(MainWindowTest, AResizeDrawsTheSameWhetherOrNotItsPaintDrew) {
     EXPECT_EQ(geometries[0], geometries[1]) << view;
     form.Refresh();
     EXPECT_TRUE(images[0] == form.BackingImage()) << view;
+  }
+}
+
+// The window's drawings share one painter; the picture is the one that a
+// painter for each line and text gives, in every view.
+TEST_F(MainWindowTest, TheWindowShowsWhatTheDrawingGivesOnAPlainImage) {
+  InstallSymbolFont();
+  TForm1& form = Start();
+  ProgramState& s = *state_;
+  for (const int32_t view : {kRadixView, kMundaneView, kDecanView}) {
+    s.chartView = view;
+    form.Refresh();
+    QImage plain(form.BackingImage().size(), QImage::Format_RGB32);
+    plain.fill(Qt::white);
+    platform::ImageCanvas canvas(&plain);
+    DrawChart(canvas, s);
+    EXPECT_TRUE(plain == form.BackingImage()) << view;
   }
 }
 

@@ -86,6 +86,50 @@ TEST(CanvasTest, RecordingAndImageCanvasAgree) {
   EXPECT_TRUE(colours.subtract(drawn).isEmpty());
 }
 
+// Lines of three pen kinds, a filled and a hollow circle and texts in two
+// faces, each operation changing what the one before set.
+void DrawMixed(Canvas& canvas) {
+  canvas.pen.width = 3;
+  canvas.pen.color = Qt::blue;
+  canvas.MoveTo(5, 5);
+  canvas.LineTo(150, 60);
+  canvas.brush.style = BrushStyle::Solid;
+  canvas.brush.color = Qt::yellow;
+  canvas.Ellipse(20, 20, 90, 90);
+  canvas.font.name = QStringLiteral("Ariel");
+  canvas.font.height = 15;
+  canvas.font.color = Qt::darkGreen;
+  canvas.TextOut(40, 50, QStringLiteral("Nap 12°"));
+  canvas.pen.width = 1;
+  canvas.pen.style = PenStyle::Dot;
+  canvas.pen.color = Qt::black;
+  canvas.LineTo(10, 150);
+  canvas.brush.style = BrushStyle::Clear;
+  canvas.Ellipse(100, 100, 190, 190);
+  canvas.font.name = QStringLiteral("Times New Roman");
+  canvas.font.height = 22;
+  canvas.TextOut(110, 130, QStringLiteral("Hold"));
+}
+
+TEST(CanvasTest, AHeldCanvasDrawsWhatOnePainterPerOperationDraws) {
+  QImage single(200, 200, QImage::Format_RGB32);
+  single.fill(Qt::white);
+  ImageCanvas singleCanvas(&single);
+  DrawMixed(singleCanvas);
+
+  QImage shared(200, 200, QImage::Format_RGB32);
+  shared.fill(Qt::white);
+  ImageCanvas sharedCanvas(&shared);
+  sharedCanvas.Hold();
+  sharedCanvas.Hold();
+  DrawMixed(sharedCanvas);
+  sharedCanvas.Release();
+  // Still held once: the shared painter's drawing is on the image already.
+  EXPECT_EQ(shared, single);
+  sharedCanvas.Release();
+  EXPECT_EQ(shared, single);
+}
+
 TEST(CanvasTest, PenWidthsAndStyles) {
   QImage image(100, 100, QImage::Format_RGB32);
   image.fill(Qt::white);

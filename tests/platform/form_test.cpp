@@ -343,6 +343,27 @@ TEST_F(FormTest, InvalidatePaintsLaterAndRefreshAtOnce) {
   EXPECT_EQ(paints, beforeErase);
 }
 
+TEST_F(FormTest, ADrawingScopeSurvivesTheImageBeingResized) {
+  form->SetClientWidth(60);
+  form->SetClientHeight(40);
+  form->SetColor(Qt::white);
+  form->Erase();
+  {
+    const Form::Drawing drawing(*form);
+    form->GetCanvas().MoveTo(0, 10);
+    form->GetCanvas().LineTo(59, 10);
+    // A new size makes a new image; the next operation draws on it.
+    form->SetClientWidth(120);
+    form->GetCanvas().MoveTo(0, 30);
+    form->GetCanvas().LineTo(119, 30);
+  }
+  const QImage& image = form->BackingImage();
+  ASSERT_EQ(image.width(), 120);
+  EXPECT_EQ(image.pixelColor(30, 10), QColor(Qt::black));
+  EXPECT_EQ(image.pixelColor(100, 30), QColor(Qt::black));
+  EXPECT_EQ(image.pixelColor(100, 10), QColor(Qt::white));
+}
+
 }  // namespace
 }  // namespace kelmora::platform
 
