@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QRawFont>
-#include <QtEndian>
 
 namespace kelmora::platform {
 namespace {
@@ -23,6 +22,13 @@ double Scaled(int units, int emSquare) {
   return FixedDivide(ToFixed(units * kDesignPixelSize), emSquare) / 64.0;
 }
 
+// A big-endian value of a font table at byte `at`; the caller has checked
+// the table's size.
+quint16 Word(const QByteArray& table, qsizetype at) {
+  return static_cast<quint16>((static_cast<uchar>(table.at(at)) << 8) |
+                              static_cast<uchar>(table.at(at + 1)));
+}
+
 }  // namespace
 
 std::optional<QPointF> DesignMetricsFromTables(const QRawFont& face) {
@@ -33,24 +39,23 @@ std::optional<QPointF> DesignMetricsFromTables(const QRawFont& face) {
   // The hhea values first; the OS/2 values, when usable, take over.
   const QByteArray hhea = face.fontTable("hhea");
   if (hhea.size() >= 10) {
-    const qint16 ascent = qFromBigEndian<qint16>(hhea.constData() + 4);
-    const qint16 descent = qFromBigEndian<qint16>(hhea.constData() + 6);
+    const auto ascent = static_cast<qint16>(Word(hhea, 4));
+    const auto descent = static_cast<qint16>(Word(hhea, 6));
     if (ascent != 0 || descent != 0)
       found = QPointF(Scaled(ascent, emSquare), Scaled(-descent, emSquare));
   }
   const QByteArray os2 = face.fontTable("OS/2");
   if (os2.size() >= 78) {
-    const char* data = os2.constData();
-    const quint16 selection = qFromBigEndian<quint16>(data + 62);
+    const quint16 selection = Word(os2, 62);
     constexpr quint16 kUseTypoMetrics = 0x80;
     if (selection & kUseTypoMetrics) {
-      const qint16 ascent = qFromBigEndian<qint16>(data + 68);
-      const qint16 descent = qFromBigEndian<qint16>(data + 70);
+      const auto ascent = static_cast<qint16>(Word(os2, 68));
+      const auto descent = static_cast<qint16>(Word(os2, 70));
       if (ascent != 0 || descent != 0)
         found = QPointF(Scaled(ascent, emSquare), Scaled(-descent, emSquare));
     } else {
-      const quint16 ascent = qFromBigEndian<quint16>(data + 74);
-      const quint16 descent = qFromBigEndian<quint16>(data + 76);
+      const quint16 ascent = Word(os2, 74);
+      const quint16 descent = Word(os2, 76);
       if (ascent != 0 || descent != 0)
         found = QPointF(Scaled(ascent, emSquare), Scaled(descent, emSquare));
     }

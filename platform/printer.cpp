@@ -3,18 +3,19 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibrary>
 #include <QPageLayout>
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QStandardPaths>
 #include <cerrno>
 #include <stdexcept>
 
+#include "platform/print_device.h"
 #include "platform/responder.h"
 
 namespace kelmora::platform {
@@ -64,24 +65,40 @@ void CreatePdfFile(const QString& path) {
   ::close(fd);
 }
 
+// A new device from the print module, loaded at the first call.
+std::unique_ptr<PrintDevice> MakeDevice() {
+  static const MakePrintDevice maker = [] {
+    QLibrary module(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                    QLatin1String(kPrintModuleFile));
+    return reinterpret_cast<MakePrintDevice>(module.resolve(kMakePrintDeviceSymbol));
+  }();
+  if (!maker) {
+    ThrowNotStarted(QStringLiteral("A nyomtatómodul (%1) nem tölthető be.")
+                        .arg(QLatin1String(kPrintModuleFile)));
+  }
+  return std::unique_ptr<PrintDevice>(maker());
+}
+
 }  // namespace
 
 QPainter* PrinterCanvas::BeginOperation() { return printer_->Painter(); }
 
-const QPaintDevice* PrinterCanvas::MetricsDevice() const { return &printer_->QtPrinter(); }
+const QPaintDevice* PrinterCanvas::MetricsDevice() const { return &printer_->PaintDevice(); }
 
-Printer::Printer() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)), canvas_(this) {
-  if (!PrintsToPdf()) {
-    printer_->setPrinterName(QPrinterInfo::defaultPrinter().printerName());
-  }
+Printer::Printer() : device_(MakeDevice()), canvas_(this) {
+  if (!PrintsToPdf()) device_->UseDefaultPrinter();
 }
 
 Printer::~Printer() {
   if (painter_) painter_->end();
 }
 
+QPrinter& Printer::QtPrinter() { return device_->QtPrinter(); }
+
+QPaintDevice& Printer::PaintDevice() { return device_->PaintDevice(); }
+
 bool Printer::PrintsToPdf() const {
-  return !pdfOverride_.isEmpty() || QPrinterInfo::availablePrinters().isEmpty();
+  return !pdfOverride_.isEmpty() || !device_->PrintersInstalled();
 }
 
 void Printer::SetPdfOutputPath(const QString& path) { pdfOverride_ = path; }
@@ -101,37 +118,26 @@ QString Printer::DefaultPdfPath() {
 }
 
 void Printer::PreparePdf(const QString& path) {
-  printer_->setOutputFormat(QPrinter::PdfFormat);
-  // An empty name would put the printer back to its native format (and
-  // resolution), so the page size asked before a document would differ from
-  // the one inside it.
-  if (!path.isEmpty()) printer_->setOutputFileName(path);
-  printer_->setResolution(kPdfDpi);
   // A4 until the set-up chooses a paper; then the paper and orientation chosen.
-  if (chosenLayout_.isValid()) {
-    printer_->setPageLayout(chosenLayout_);
-  } else {
-    printer_->setPageSize(QPageSize(QPageSize::A4));
-  }
+  device_->SetPdfOutput(path, kPdfDpi, chosenLayout_);
 }
 
 void Printer::EnsurePdfPage() const {
-  // With no printer installed QPrinter starts in PDF format already, but at
-  // its own resolution: set the PDF page up before anyone measures it.
-  if (PrintsToPdf() && !painter_ &&
-      (printer_->outputFormat() != QPrinter::PdfFormat || printer_->resolution() != kPdfDpi)) {
+  // With no printer installed Qt's printer starts in PDF format already, but
+  // at its own resolution: set the PDF page up before anyone measures it.
+  if (PrintsToPdf() && !painter_ && (!device_->IsPdfOutput() || device_->Resolution() != kPdfDpi)) {
     const_cast<Printer*>(this)->PreparePdf(QString());
   }
 }
 
 int Printer::PageWidth() const {
   EnsurePdfPage();
-  return printer_->width();
+  return device_->PageWidth();
 }
 
 int Printer::PageHeight() const {
   EnsurePdfPage();
-  return printer_->height();
+  return device_->PageHeight();
 }
 
 void Printer::BeginDoc() {
@@ -144,7 +150,7 @@ void Printer::BeginDoc() {
     PreparePdf(lastPdf_);
   }
   painter_ = std::make_unique<QPainter>();
-  if (!painter_->begin(printer_.get())) {
+  if (!painter_->begin(&device_->PaintDevice())) {
     painter_.reset();
     if (pdfDocument_) {
       QFile::remove(lastPdf_);
@@ -152,7 +158,7 @@ void Printer::BeginDoc() {
           QStringLiteral("A PDF-fájl nem írható:\n%1").arg(QDir::toNativeSeparators(lastPdf_)));
     }
     ThrowNotStarted(
-        QStringLiteral("A nyomtató nem fogadta a munkát: %1").arg(printer_->printerName()));
+        QStringLiteral("A nyomtató nem fogadta a munkát: %1").arg(device_->PrinterName()));
   }
   painter_->setRenderHint(QPainter::Antialiasing, false);
   painter_->setRenderHint(QPainter::TextAntialiasing, false);
@@ -167,23 +173,25 @@ void Printer::EndDoc() {
 
 void Printer::Abort() {
   if (!painter_) return;
-  printer_->abort();
+  device_->Abort();
   painter_->end();
   painter_.reset();
   lastPdf_.clear();
 }
 
 void Printer::NewPage() {
-  if (painter_) printer_->newPage();
+  if (painter_) device_->NewPage();
 }
 
 bool Printer::ExecuteSetup() { return CurrentResponder().PrinterSetup(*this); }
 
+bool Printer::RunSetupDialog(QWidget* parent) { return device_->RunSetupDialog(parent); }
+
 void Printer::PrinterChosen(bool accepted) {
-  if (accepted) chosenLayout_ = printer_->pageLayout();
+  if (accepted) chosenLayout_ = device_->PageLayout();
   // The set-up chooses the printer and the paper, never a file: each PDF
   // document gets a new file of its own when it begins.
-  if (printer_->outputFormat() == QPrinter::PdfFormat) printer_->setOutputFileName(QString());
+  if (device_->IsPdfOutput()) device_->ClearOutputFile();
 }
 
 Printer& ThePrinter() {

@@ -7,11 +7,14 @@
 #include "platform/painter_canvas.h"
 
 class QPainter;
+class QPaintDevice;
 class QPrinter;
+class QWidget;
 
 namespace kelmora::platform {
 
 class Printer;
+class PrintDevice;
 
 // The canvas of the printer's current page; it draws only between BeginDoc
 // and EndDoc.
@@ -31,7 +34,9 @@ class PrinterCanvas : public PainterCanvas {
 // The program's printer: the system's default printer, or the one chosen in
 // the set-up dialog. Where no printer is installed (or a test asks for it),
 // a document goes to a PDF file, whose path the responder is told when the
-// document ends.
+// document ends. The printer itself is in the print module (print_device.h),
+// loaded when the first Printer is made; without the module making one
+// fails with an error that says printing did not start.
 class Printer {
  public:
   Printer();
@@ -61,17 +66,20 @@ class Printer {
 
   // Shows the printer set-up dialog through the responder; true on OK.
   bool ExecuteSetup();
+  // The set-up dialog itself, over `parent`, for the responder; true on OK.
+  bool RunSetupDialog(QWidget* parent);
   // After the set-up dialog: on OK it chose the printer and its paper; an
   // output file named there is dropped either way.
   void PrinterChosen(bool accepted);
 
-  QPrinter& QtPrinter() { return *printer_; }
+  QPrinter& QtPrinter();
+  QPaintDevice& PaintDevice();
   QPainter* Painter() const { return painter_.get(); }
 
  private:
   void PreparePdf(const QString& path);
   void EnsurePdfPage() const;
-  std::unique_ptr<QPrinter> printer_;
+  std::unique_ptr<PrintDevice> device_;
   std::unique_ptr<QPainter> painter_;
   PrinterCanvas canvas_;
   QString pdfOverride_;

@@ -1,8 +1,6 @@
 #include "platform/qt_responder.h"
 
 #include <QApplication>
-#include <QCoreApplication>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -10,11 +8,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinterInfo>
-#include <QPushButton>
 #include <QStringList>
-#include <QTimer>
 
 #include "platform/dialogs.h"
 #include "platform/printer.h"
@@ -114,47 +108,9 @@ std::optional<QString> QtResponder::SaveFile(const FileRequest& request) {
   return QFileInfo(path).absoluteFilePath();
 }
 
-void PreparePrinterSetupDialog(QPrintDialog& dialog, bool printersInstalled) {
-  dialog.setWindowTitle(QStringLiteral("Nyomtatóbeállítás"));
-  // The set-up chooses the printer and the paper; what to print and where
-  // each PDF goes are not its business. Without a printer the PDF stand-in
-  // is the one entry, so it stays, without its file name.
-  QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintShowPageSize;
-  if (!printersInstalled) options |= QAbstractPrintDialog::PrintToFile;
-  dialog.setOptions(options);
-  // The dialog shows its file row again as it opens: hide it once it is up.
-  const auto hideFileRow = [&dialog] {
-    for (const char* name : {"filename", "fileBrowser", "lOutput"}) {
-      if (auto* widget = dialog.findChild<QWidget*>(QString::fromLatin1(name))) widget->hide();
-    }
-  };
-  hideFileRow();
-  QTimer::singleShot(0, &dialog, hideFileRow);
-  // The default button would read "Print" and print nothing.
-  if (auto* box = dialog.findChild<QDialogButtonBox*>()) {
-    if (QPushButton* ok = box->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
-  }
-}
-
 bool QtResponder::PrinterSetup(Printer& printer) {
-  const bool printersInstalled = !QPrinterInfo::availablePrinters().isEmpty();
-  QString placeholder;
-  if (!printersInstalled) {
-    // The dialog checks the PDF entry's hidden file before it closes and
-    // would ask about overwriting one that exists: give it a name that does
-    // not, which it creates and removes again.
-    placeholder =
-        QDir(QDir::tempPath())
-            .filePath(
-                QStringLiteral("kelmora-setup-%1.pdf").arg(QCoreApplication::applicationPid()));
-    QFile::remove(placeholder);
-    printer.QtPrinter().setOutputFileName(placeholder);
-  }
-  QPrintDialog dialog(&printer.QtPrinter(), ActiveWindow());
-  PreparePrinterSetupDialog(dialog, printersInstalled);
-  const bool accepted = dialog.exec() == QDialog::Accepted;
+  const bool accepted = printer.RunSetupDialog(ActiveWindow());
   printer.PrinterChosen(accepted);
-  if (!placeholder.isEmpty()) QFile::remove(placeholder);
   return accepted;
 }
 

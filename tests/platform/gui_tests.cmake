@@ -1,4 +1,4 @@
-find_package(Qt6 REQUIRED COMPONENTS Test)
+find_package(Qt6 REQUIRED COMPONENTS Test PrintSupport)
 kelmora_add_test(platform_gui_test WINDOWS
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/canvas_test.cpp
@@ -8,4 +8,4 @@ kelmora_add_test(platform_gui_test WINDOWS
     ${CMAKE_CURRENT_LIST_DIR}/form_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/long_operation_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/printer_test.cpp
-  LIBS kelmora_platform Qt6::Test)
+  LIBS kelmora_platform Qt6::Test Qt6::PrintSupport)
