@@ -57,6 +57,11 @@ TForm1::TForm1(ProgramState& programState) : state(programState) {
   SetColor(Qt::white);
 
   BuildMenu();
+  // The window image, made present while the controls are built. Not
+  // before the menu bar: its connection to the desktop's message bus may
+  // start a helper process, after which memory written before is copied
+  // again at its next write.
+  PrepareImage(QSize(kDefaultClientWidth, kDefaultClientHeight));
   BuildStatusBar();
   BuildSidePanel();
   // Installing a font makes Qt drop every face it has loaded, so the font
