@@ -57,10 +57,10 @@ TForm1::TForm1(ProgramState& programState) : state(programState) {
   SetColor(Qt::white);
 
   BuildMenu();
-  // The window image, made present while the controls are built. Not
-  // before the menu bar: its connection to the desktop's message bus may
-  // start a helper process, after which memory written before is copied
-  // again at its next write.
+  // The window image is made while the controls are built. Not before the
+  // menu bar: its connection to the desktop's message bus may start a helper
+  // process, and every page written before that faults once more at its
+  // next write.
   PrepareImage(QSize(kDefaultClientWidth, kDefaultClientHeight));
   BuildStatusBar();
   BuildSidePanel();
