@@ -65,11 +65,12 @@ TForm1::TForm1(ProgramState& programState) : state(programState) {
   BuildStatusBar();
   BuildSidePanel();
   // Installing a font makes Qt drop every face it has loaded, so the font
-  // folder is installed before the first control that lays its text out as
-  // it is made, the memo (the labels and buttons before it measure theirs
-  // when the window first shows); start-up then finds it installed.
-  QStringList listed;
-  InstallFontFolder(ProbeFontFolderDrive(listed));
+  // folder is found and installed before the first control that lays its
+  // text out as it is made, the memo (the labels and buttons before it
+  // measure theirs when the window first shows); start-up then takes the
+  // drive found here and finds its fonts installed.
+  state.fontDrive = ProbeFontFolderDrive(state.foundFiles);
+  InstallFontFolder(state.fontDrive);
   BuildMemo();
 
   Timer1 = new platform::Timer(this, 250, true);
@@ -233,7 +234,8 @@ void TForm1::SetStartValues() {
 void TForm1::FormCreate() {
   ChartState& chart = state.chart;
 
-  state.fontDrive = ProbeFontFolderDrive(state.foundFiles);
+  // The font folder's drive was found as the window was made, in time to
+  // install its fonts before the memo.
 
   // The text tables are built into the program; of the start-up values that
   // go with them only the aspect letters are state.

@@ -1,7 +1,6 @@
 #include "engine/place.h"
 
-#include <string_view>
-#include <unordered_map>
+#include <cstring>
 
 #include "tables/tables.h"
 
@@ -9,25 +8,29 @@ namespace kelmora {
 
 namespace {
 
-// Atlas position of each name's first entry, built on first use: the same
-// entry a walk from the top of the atlas would stop at.
-class AtlasNameIndex {
- public:
-  AtlasNameIndex() {
-    index_.reserve(Atlas::count);
-    for (int i = Atlas::low; i <= Atlas::high; ++i) {
-      if (atlas[i].name != nullptr) index_.try_emplace(std::string_view(atlas[i].name), i);
+// The first atlas entry of the name, or null: the entry a walk from the top
+// of the atlas stops at. A chart that is stepped, searched or rectified looks
+// up one place over and over, so the last answer is kept; a walk for any
+// other name takes microseconds, less than indexing the whole atlas would
+// cost the start.
+const helyseg* FindFirstEntry(const std::string& name) {
+  thread_local std::string lastName;
+  thread_local const helyseg* lastFound = nullptr;
+  thread_local bool remembered = false;
+  if (remembered && name == lastName) return lastFound;
+  const helyseg* found = nullptr;
+  for (const helyseg& place : atlas) {
+    if (place.name != nullptr && place.name[0] == name[0] &&
+        std::strcmp(place.name, name.c_str()) == 0) {
+      found = &place;
+      break;
     }
   }
-  // The first entry of the name, or null.
-  const helyseg* Find(std::string_view name) const {
-    const auto found = index_.find(name);
-    return found == index_.end() ? nullptr : &atlas[found->second];
-  }
-
- private:
-  std::unordered_map<std::string_view, int> index_;
-};
+  lastName = name;
+  lastFound = found;
+  remembered = true;
+  return found;
+}
 
 }  // namespace
 
@@ -40,8 +43,7 @@ void LookUpPlace(const std::string& name, int32_t& zone, int32_t& latitude, int3
   longitudeLetter = 'E';
   // Atlas names hold no NUL character, so a name with one matches none.
   if (name.find('\0') != std::string::npos) return;
-  static const AtlasNameIndex index;
-  const helyseg* place = index.Find(name);
+  const helyseg* place = FindFirstEntry(name);
   if (place == nullptr) return;
   zone = place->zone;
   latitude = place->latitude;
