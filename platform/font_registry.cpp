@@ -32,6 +32,23 @@ std::optional<QString> DialogFaceStandIn(const QString& foldedFace) {
   return std::nullopt;
 }
 
+// "Times New Roman", the face of the chart's motion letters, is missing from
+// most Linux systems: there it is drawn in its metric-compatible stand-in,
+// the face fontconfig's aliases give for it too. Asked for by name, the
+// stand-in is found at once, where the missing face would first have Qt sort
+// every installed font for a substitute as the first chart is drawn. A
+// system that has the face keeps it.
+std::optional<QString> MissingFaceStandIn(const QString& foldedFace) {
+  if (foldedFace != QStringLiteral("times new roman")) return std::nullopt;
+  static const bool standInNeeded = [] {
+    const QStringList families = QFontDatabase::families();
+    return !families.contains(QStringLiteral("Times New Roman"), Qt::CaseInsensitive) &&
+           families.contains(QStringLiteral("Liberation Serif"), Qt::CaseInsensitive);
+  }();
+  if (!standInNeeded) return std::nullopt;
+  return QStringLiteral("Liberation Serif");
+}
+
 }  // namespace
 
 QStringList RegisterFontFolder(const QString& folder) {
@@ -67,7 +84,8 @@ QString ResolveFaceName(const QString& face) {
   const QString key = face.toCaseFolded();
   const auto registered = FaceTable().constFind(key);
   if (registered != FaceTable().constEnd()) return *registered;
-  return DialogFaceStandIn(key).value_or(face);
+  if (std::optional<QString> standIn = DialogFaceStandIn(key)) return *standIn;
+  return MissingFaceStandIn(key).value_or(face);
 }
 
 }  // namespace kelmora::platform

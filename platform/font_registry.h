@@ -15,8 +15,9 @@ QStringList RegisterFontFolder(const QString& folder);
 
 // The family Qt knows for a face name: the family loaded from a registered
 // file for its face name (compared without regard to letter case); for the
-// dialog faces "MS Sans Serif" and "Ariel", their stand-ins; else the name
-// itself, which fontconfig then substitutes when no such face exists.
+// dialog faces "MS Sans Serif" and "Ariel", their stand-ins; for "Times New
+// Roman" on a system without it, "Liberation Serif"; else the name itself,
+// which fontconfig then substitutes when no such face exists.
 QString ResolveFaceName(const QString& face);
 
 }  // namespace kelmora::platform

@@ -199,13 +199,25 @@ TEST(CanvasTest, FontFilesRegisterUnderTheirFileNames) {
   QFile(dir.filePath(QStringLiteral("readme.txt"))).open(QIODevice::WriteOnly);
   EXPECT_EQ(RegisterFontFolder(dir.path()), QStringList({"Astro Próba"}));
   EXPECT_EQ(ResolveFaceName(QStringLiteral("astro próba")), QStringLiteral("DejaVu Serif"));
-  EXPECT_EQ(ResolveFaceName(QStringLiteral("Times New Roman")), QStringLiteral("Times New Roman"));
+  EXPECT_EQ(ResolveFaceName(QStringLiteral("Nonexistent Face")),
+            QStringLiteral("Nonexistent Face"));
   EXPECT_TRUE(RegisterFontFolder(dir.filePath(QStringLiteral("missing"))).isEmpty());
   // The same folder again installs nothing, so the fonts resolved so far stay.
   const int generation = FontGeneration();
   EXPECT_EQ(RegisterFontFolder(dir.path()), QStringList({"Astro Próba"}));
   EXPECT_EQ(FontGeneration(), generation);
   EXPECT_EQ(ResolveFaceName(QStringLiteral("Astro Próba")), QStringLiteral("DejaVu Serif"));
+}
+
+// "Times New Roman" is drawn in the face fontconfig substitutes for it,
+// asked for by name where the system lacks the face.
+TEST(CanvasTest, TimesNewRomanIsTheFaceFontconfigSubstitutes) {
+  QFont direct(QStringLiteral("Times New Roman"));
+  direct.setPixelSize(12);
+  const QFontInfo substituted(direct);
+  const QFontInfo resolved(ToQFont(Font{QStringLiteral("Times New Roman"), 13}));
+  EXPECT_EQ(resolved.family(), substituted.family());
+  EXPECT_EQ(resolved.pixelSize(), 12);
 }
 
 // The dialog faces no Linux system has come from their stand-ins, which the
