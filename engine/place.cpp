@@ -1,6 +1,7 @@
 #include "engine/place.h"
 
 #include <cstring>
+#include <optional>
 
 #include "tables/tables.h"
 
@@ -14,10 +15,9 @@ namespace {
 // other name takes microseconds, less than indexing the whole atlas would
 // cost the start.
 const helyseg* FindFirstEntry(const std::string& name) {
-  thread_local std::string lastName;
+  thread_local std::optional<std::string> lastName;
   thread_local const helyseg* lastFound = nullptr;
-  thread_local bool remembered = false;
-  if (remembered && name == lastName) return lastFound;
+  if (lastName == name) return lastFound;
   const helyseg* found = nullptr;
   for (const helyseg& place : atlas) {
     if (place.name != nullptr && place.name[0] == name[0] &&
@@ -28,7 +28,6 @@ const helyseg* FindFirstEntry(const std::string& name) {
   }
   lastName = name;
   lastFound = found;
-  remembered = true;
   return found;
 }
 
