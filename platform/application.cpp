@@ -14,6 +14,8 @@ namespace {
 
 Form* mainForm = nullptr;
 bool terminated = false;
+// While RunApplication's loop runs: ending the program then ends that loop.
+bool applicationLoopRunning = false;
 
 // The part of the start that waits for the first frame, and the watch on
 // the paints that posts it.
@@ -115,13 +117,24 @@ int RunApplication() {
   QApplication::setQuitOnLastWindowClosed(false);
   if (terminated) return 0;
   if (mainForm) mainForm->Show();
-  return QApplication::exec();
+  applicationLoopRunning = true;
+  const int result = QApplication::exec();
+  applicationLoopRunning = false;
+  return result;
 }
 
 void Terminate() {
   terminated = true;
   Form::ExitModalLoops();
-  QCoreApplication::quit();
+  // Not quit(): Qt's quit first sends every visible window a close request
+  // and gives up at the first one refused, and a form refuses every such
+  // request, as it closes itself through its own close query; with two other
+  // windows open the program went on running, unseen. exit() leaves every
+  // running loop without asking any window: the form whose closing ends the
+  // program has had its close query answered by then. It is not asked for
+  // outside the loop, where it would make every loop started later return
+  // at once.
+  if (applicationLoopRunning) QCoreApplication::exit(0);
 }
 
 bool Terminated() { return terminated; }

@@ -58,7 +58,8 @@ bool FirstFrameRestPending();
 
 // Shows the main form and runs the event loop until the program ends.
 int RunApplication();
-// Ends the program: leaves the event loop and every modal loop.
+// Ends the program: leaves the event loop and every modal loop, asking no
+// window to close (the windows still open do not keep the program running).
 void Terminate();
 bool Terminated();
 // Handles the events waiting now, then returns.
