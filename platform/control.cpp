@@ -146,7 +146,13 @@ void Control::ApplyFont() {
   const Font effective = GetFont();
   const QFont full = ToQFont(effective, nullptr);
   QFont own;
-  own.setStyleStrategy(QFont::NoAntialias);
+  // Texts are smoothed, as the desktop draws them: in black and white the
+  // dialog face's narrow stand-in loses colons, periods and blanks at the
+  // heights the windows use ("08:08:42" reads "0808:42"). The symbol fonts
+  // keep the black-and-white glyphs the chart is drawn with; they lose
+  // nothing that way.
+  own.setStyleStrategy(IsRegisteredFace(effective.name) ? QFont::NoAntialias
+                                                        : QFont::PreferAntialias);
   if (HasOwn(widget_, kFace)) own.setFamily(full.family());
   if (HasOwn(widget_, kHeight)) {
     if (full.pixelSize() > 0) {

@@ -88,4 +88,6 @@ QString ResolveFaceName(const QString& face) {
   return MissingFaceStandIn(key).value_or(face);
 }
 
+bool IsRegisteredFace(const QString& face) { return FaceTable().contains(face.toCaseFolded()); }
+
 }  // namespace kelmora::platform

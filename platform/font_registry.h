@@ -20,4 +20,9 @@ QStringList RegisterFontFolder(const QString& folder);
 // which fontconfig then substitutes when no such face exists.
 QString ResolveFaceName(const QString& face);
 
+// Whether `face` is the face name of a registered file: one of the symbol
+// fonts the program finds in its font folder, as against the text faces the
+// system gives.
+bool IsRegisteredFace(const QString& face);
+
 }  // namespace kelmora::platform
