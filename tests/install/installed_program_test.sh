@@ -5,9 +5,18 @@
 # bundled symbol font, and "Nyomtat" must print the chart, in that font, to a
 # PDF file in the documents folder, with the installed print module.
 # Usage: installed_program_test.sh <build folder> <probe library>
+#          <module folder in the prefix> <data folder in the prefix>
 set -euo pipefail
-build=$1
-probe=$2
+build=$(realpath -- "$1")
+probe=$(realpath -- "$2")
+module_folder=$3
+data_folder=$4
+
+fail() {
+  echo "FAILED: $*" >&2
+  exit 1
+}
+[[ -f $probe ]] || fail "no probe library $probe"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -22,25 +31,21 @@ if [[ -f $work/manifest ]]; then cp -p "$work/manifest" "$manifest"; else rm -f 
 home=$work/home
 mkdir -p "$home/Documents" "$work/elsewhere"
 cd "$work/elsewhere"
-fail() {
-  echo "FAILED: $*" >&2
-  exit 1
-}
-[[ -f $probe ]] || fail "no probe library $probe"
 
 # No printer: CUPS is asked at a socket that does not exist. The probe ends
 # the program; the time limit only keeps a broken probe from hanging.
 status=0
-output=$(env HOME="$home" XDG_CONFIG_HOME="$home/.config" CUPS_SERVER="$work/no-cups" \
-  QT_QPA_PLATFORM=offscreen LD_PRELOAD="$probe" timeout 60 "$prefix/bin/kelmora") || status=$?
+output=$(timeout 60 env HOME="$home" XDG_CONFIG_HOME="$home/.config" CUPS_SERVER="$work/no-cups" \
+  QT_QPA_PLATFORM=offscreen LD_PRELOAD="$probe" "$prefix/bin/kelmora") || status=$?
 echo "$output"
 [[ $status -eq 0 ]] || fail "the installed program ended with status $status"
+
 expect_line() {
   grep -qxF -- "$1" <<<"$output" || fail "no line \"$1\""
 }
 
 expect_line "glyph-face: Astro Symbols"
-expect_line "print-module: $prefix/lib/kelmora/kelmora_print.so"
+expect_line "print-module: $prefix/$module_folder/kelmora_print.so"
 shopt -s nullglob
 pdfs=("$home"/Documents/Kelmora-*.pdf)
 [[ ${#pdfs[@]} -eq 1 ]] || fail "expected one PDF in the documents folder, found ${#pdfs[@]}"
@@ -48,6 +53,6 @@ grep -qF -- "message: " <<<"$output" || fail "no message after the print"
 grep -F -- "message: " <<<"$output" | grep -qF -- "${pdfs[0]}" || fail "the message names no PDF"
 [[ $(head -c 5 "${pdfs[0]}") == "%PDF-" ]] || fail "${pdfs[0]} is no PDF"
 grep -aq "AstroSymbols" "${pdfs[0]}" || fail "the PDF has no Astro Symbols font"
-grep -qxF "Exec=\"$prefix/bin/kelmora\"" "$prefix/share/applications/kelmora.desktop" ||
+grep -qxF "Exec=\"$prefix/bin/kelmora\"" "$prefix/$data_folder/applications/kelmora.desktop" ||
   fail "the desktop entry does not start the installed program"
 echo "OK"
