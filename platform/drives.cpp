@@ -2,12 +2,13 @@
 
 #include <dirent.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
+
+#include "platform/program_files.h"
 
 namespace kelmora::platform {
 
@@ -69,14 +70,9 @@ QString CleanCurrentPath() { return QDir::cleanPath(QDir::currentPath()); }
 
 QString DrivesRoot() {
   if (!RootOverride().isEmpty()) return RootOverride();
-  QString exeFolder;
-  if (QCoreApplication::instance() != nullptr) {
-    exeFolder = QCoreApplication::applicationDirPath();
-  } else {
-    exeFolder = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-    exeFolder = QFileInfo(exeFolder).path();
-  }
-  return QDir::cleanPath(exeFolder + QStringLiteral("/drives"));
+  // Looked for once: every path the program maps asks for it.
+  static const QString programRoot = ProgramDrivesRoot();
+  return programRoot;
 }
 
 void SetDrivesRoot(const QString& folder) {

@@ -6,12 +6,13 @@ namespace kelmora::platform {
 
 // Windows drive letters on a system without them. Drive X: is the folder "X"
 // (the upper-case letter) under one drives root: for the program the folder
-// "drives" beside its executable, for tests any folder they choose.
+// of its drives in the build tree or its installed prefix (ProgramDrivesRoot
+// in program_files.h), for tests any folder they choose.
 
 // The folder that holds the drive folders, as an absolute path.
 QString DrivesRoot();
-// Puts the drives somewhere else (tests); an empty text restores the default,
-// the "drives" folder beside the executable.
+// Puts the drives somewhere else (tests); an empty text restores the
+// program's own.
 void SetDrivesRoot(const QString& folder);
 
 // Turns a path as the program writes it into a path of the file system.

@@ -1,6 +1,5 @@
 #include "platform/media_player.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibrary>
 
@@ -8,6 +7,7 @@
 #include "platform/file_handle.h"
 #include "platform/io_error.h"
 #include "platform/media_session.h"
+#include "platform/program_files.h"
 
 namespace kelmora::platform {
 
@@ -27,8 +27,7 @@ int NextDeviceId() {
 // when the module is missing or cannot be loaded.
 MakeMediaSession MediaSessionMaker() {
   static const MakeMediaSession maker = [] {
-    QLibrary module(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
-                    QLatin1String(kMediaModuleFile));
+    QLibrary module(ModulePath(QLatin1String(kMediaModuleFile)));
     return reinterpret_cast<MakeMediaSession>(module.resolve(kMakeMediaSessionSymbol));
   }();
   return maker;

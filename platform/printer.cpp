@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -16,6 +15,7 @@
 #include <stdexcept>
 
 #include "platform/print_device.h"
+#include "platform/program_files.h"
 #include "platform/responder.h"
 
 namespace kelmora::platform {
@@ -68,8 +68,7 @@ void CreatePdfFile(const QString& path) {
 // A new device from the print module, loaded at the first call.
 std::unique_ptr<PrintDevice> MakeDevice() {
   static const MakePrintDevice maker = [] {
-    QLibrary module(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
-                    QLatin1String(kPrintModuleFile));
+    QLibrary module(ModulePath(QLatin1String(kPrintModuleFile)));
     return reinterpret_cast<MakePrintDevice>(module.resolve(kMakePrintDeviceSymbol));
   }();
   if (!maker) {
