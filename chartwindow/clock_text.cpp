@@ -51,8 +51,12 @@ TimeNumbers ReadTimeText(ClockTextState& split, const QString& timeText) {
 }
 
 QString ShortDateText(const QDateTime& moment) {
+  // The year in four digits even below 1000: the date split takes the run
+  // of exactly four digits as the year.
   const QDate date = moment.date();
-  return platform::DateText(date.year(), date.month(), date.day());
+  return QStringLiteral("%1.").arg(date.year(), 4, 10, QLatin1Char('0')) +
+         platform::TwoDigits(date.month()) + QLatin1Char('.') + platform::TwoDigits(date.day()) +
+         QLatin1Char('.');
 }
 
 QString LongTimeText(const QDateTime& moment) {

@@ -50,9 +50,10 @@ TimeNumbers ReadTimeText(ClockTextState& split, const QString& timeText);
 
 // The date and time texts of one reading of the clock (platform::Now()), in
 // the program's fixed forms "2026.12.16." and "21:42:03": a four-digit year
-// first and single separators, whatever the system locale writes (its own
-// texts may have two-digit years, blanks after the dots, a 12-hour clock or
-// month names, none of which the split reads right).
+// first (with leading zeros below 1000: "0999.05.06.") and single
+// separators, whatever the system locale writes (its own texts may have
+// two-digit years, blanks after the dots, a 12-hour clock or month names,
+// none of which the split reads right).
 QString ShortDateText(const QDateTime& moment);
 QString LongTimeText(const QDateTime& moment);
 

@@ -20,16 +20,29 @@ inline constexpr int32_t kLastCrossingRecord = 65535;
 inline constexpr double kCircleArcsec = 1296000.0;
 
 // Where inside one day a body reaches its target, all in UT.
+//
+// A hit is an arrival: the moment the body's longitude comes onto the target
+// after having been off it. A crossing inside a day belongs to that day. An
+// arrival exactly at 0h of a day belongs to the day written with the motion
+// that brought the body there: a direct arrival is 00:00:00 of the new day, a
+// retrograde one 24:00:00 of the day before (with 'R'), whatever the body
+// does next (moves on, turns back, or stands). A body that stands on the
+// target (a day whose two longitudes both equal it) gives no further hit
+// until it has left; leaving is no arrival. So a retrograde day that ends on
+// the target and a direct day that starts there are one arrival, at 24:00:00
+// of the retrograde day.
 struct Crossing {
-  int32_t record = 0;         // the day examined
+  int32_t record = 0;         // the day the hit belongs to
   int32_t dayNumber = 0;      // record + kRecordDayOffset
-  char motionLetter = 'D';    // the day's letter: 'D' or 'R'
-  double dailyMotion = 0;     // arc-seconds the body moves over the day (> 0)
+  char motionLetter = 'D';    // the motion that brings the body on: 'D' or 'R'
+  double dailyMotion = 0;     // arc-seconds the body moves over the day (0 on a day it stands)
   double motionToTarget = 0;  // arc-seconds from the day's 0h longitude to the target
   double fraction = 0;        // motionToTarget / dailyMotion: [0, 1) direct, (0, 1] retrograde
-  double secondsOfDay = 0;    // fraction × 86400
-  // The clock time, each part cut toward zero; a retrograde day whose target
-  // is the next day's longitude gives 24:00:00 on this day.
+  double secondsOfDay = 0;    // motionToTarget × 86400 / dailyMotion
+  // The clock time of the whole seconds after 0h: motionToTarget × 86400 /
+  // dailyMotion cut toward zero, exactly (in integers for whole values), so
+  // that a crossing on a whole second reads that second; a retrograde day
+  // whose target is the next day's longitude gives 24:00:00 on this day.
   int32_t hour = 0;
   int32_t minute = 0;
   int32_t second = 0;
@@ -48,15 +61,21 @@ double TargetArcsecOf(double longitudeDegrees);
 // and the day's motion letter. A 'D' day whose second longitude is the lower
 // one passes 0° forwards, an 'R' day whose second is the higher one passes
 // it backwards. 'S' (or any other letter) and a 'D' or 'R' day without
-// motion give no crossing. The record fields of the result are left 0.
+// motion give no crossing. The record fields of the result are left 0. This
+// is one day seen alone: whether a target on the day's boundary is an
+// arrival depends on the days around it, which CrossingOnRecord reads.
 std::optional<Crossing> CrossingBetween(double l0, double l1, char motionLetter, double target);
 
 // The motion letter of body 1..10 on record: the Sun and the Moon are always
 // 'D'; Mercury .. Pluto take the table's letter.
 char MotionLetterOn(int body, int32_t record);
 
-// Whether body 1..10 reaches the target (arc-seconds) on the day of record;
-// no crossing for a record outside 1..kLastCrossingRecord.
+// The hit of body 1..10 that belongs to the day of record (see Crossing):
+// a crossing inside the day on a 'D' or 'R' day, a direct arrival at its 0h
+// or a retrograde arrival at the next day's 0h. Reads the records before and
+// after it, never below record 1; no hit for a record outside
+// 1..kLastCrossingRecord. On the table's first day a body on the target at
+// 0h has arrived there (with 'R' when that day is retrograde).
 std::optional<Crossing> CrossingOnRecord(int body, double target, int32_t record);
 
 // Walks backward from startRecord (the first day examined) at most maxDays
@@ -75,7 +94,12 @@ std::optional<Crossing> FindCrossingBackward(int body, double target, int32_t st
                                              int32_t maxDays);
 
 // Walks forward from startRecord through lastRecord (held to
-// kLastCrossingRecord) and gives the crossings met, at most maxHits of them.
+// kLastCrossingRecord) and gives the hits met, at most maxHits of them. A
+// walk that begins with the body on the target (standing there since an
+// earlier day, or arrived retrograde at the start day's 0h) gives the
+// arrival of that stay first, dated on the day it belongs to, before the
+// start day: a radix that stands on its own longitude is its own first
+// return.
 //
 // Given:
 //   body         int     1 Sun, 2 Moon, 3 Mercury .. 10 Pluto

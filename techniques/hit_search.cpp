@@ -26,8 +26,10 @@ std::vector<Hit> HitsOf(const std::vector<Crossing>& crossings) {
 }
 
 std::vector<Hit> SearchForward(int body, double target, int32_t startRecord, int32_t maxHits) {
-  // A start past the usual end is examined alone.
-  const int32_t last = std::max(startRecord, kLastHitSearchRecord);
+  // A start past the usual end is examined with the day after it, the radix
+  // day, whose own 0h a return may fall on (the walk ends at the table's
+  // last day with a successor).
+  const int32_t last = std::max(startRecord + 1, kLastHitSearchRecord);
   return HitsOf(FindCrossingsForward(body, target, startRecord, last, maxHits));
 }
 

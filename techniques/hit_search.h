@@ -2,7 +2,9 @@
 // The personar and return searches: the Sun's passages over a natal point
 // and a body's returns to its natal longitude, from the day before the radix
 // date onward, on the one crossing search. The radix they start from is cast
-// on a copy of the chart state.
+// on a copy of the chart state. A radix whose body stands on its natal
+// longitude has the arrival of that stay as its first return, also when it
+// lies before the start day.
 
 #include <QString>
 #include <cstdint>
@@ -14,7 +16,8 @@
 namespace kelmora {
 
 // One hit in UT: its date and truncated clock time (the hour may be 24 on a
-// retrograde day) and the body's motion letter that day.
+// retrograde day) and the letter of the motion that brings the body onto
+// the target ('D' or 'R').
 struct Hit {
   ClockTime ut;
   char motionLetter = 'D';
@@ -22,7 +25,8 @@ struct Hit {
 
 inline constexpr int32_t kMaxSunPassages = 13;
 inline constexpr int32_t kMaxReturns = 1000;
-// The last record a personar or return search examines, unless it starts later.
+// The last record a personar or return search examines, unless it starts
+// later; then it examines the start day and the day after it (the radix day).
 inline constexpr int32_t kLastHitSearchRecord = 65001;
 
 // The radix moment at the chart place's atlas values (zone, coordinates and

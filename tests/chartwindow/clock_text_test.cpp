@@ -89,5 +89,16 @@ TEST(ClockTextTest, TheProgramsTextsOfOneReading) {
   EXPECT_EQ(9, time.second);
 }
 
+// A year below 1000 keeps four digits, so the split still finds its year.
+TEST(ClockTextTest, AnEarlyYearReadsBack) {
+  const QDateTime moment(QDate(999, 5, 6), QTime(12, 0, 0));
+  EXPECT_EQ(QStringLiteral("0999.05.06."), ShortDateText(moment));
+  ClockTextState split;
+  const DateNumbers date = ReadDateText(split, ShortDateText(moment));
+  EXPECT_EQ(999, date.year);
+  EXPECT_EQ(5, date.month);
+  EXPECT_EQ(6, date.day);
+}
+
 }  // namespace
 }  // namespace kelmora

@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "engine/day_numbers.h"
+#include "engine/planet_positions.h"
 #include "engine/solar_return.h"
 #include "tables/tables.h"
 
@@ -74,6 +77,9 @@ TEST(CrossingSearchTest, DayTestOnSyntheticDays) {
       {"negative across 0", Dms(0, 5, 0), Dms(359, 55, 0), 'R', -1, false, 0, 0, 0},
       // 43199.6 s after 0h: the parts are cut, never rounded.
       {"truncated seconds", 0, 86400, 'D', 43199.6, true, 11, 59, 59},
+      // 33120 × 86400 / 51840 is 55200 exactly; a rounded fraction read 15:19:59.
+      {"whole second", 947580, 999420, 'D', 980700, true, 15, 20, 0},
+      {"whole second retrograde", 999420, 947580, 'R', 966300, true, 15, 20, 0},
   };
   for (const DayCase& c : cases) {
     const std::optional<Crossing> crossing = CrossingBetween(c.l0, c.l1, c.letter, c.target);
@@ -87,13 +93,135 @@ TEST(CrossingSearchTest, DayTestOnSyntheticDays) {
   }
 }
 
-TEST(CrossingSearchTest, RetrogradeThenDirectGivesTwoHitsAtTheTurn) {
-  const double turn = Dms(100, 0, 0);
-  const auto first = CrossingBetween(Dms(100, 10, 0), turn, 'R', turn);
-  const auto second = CrossingBetween(turn, Dms(100, 10, 0), 'D', turn);
-  ASSERT_TRUE(first && second);
-  EXPECT_EQ(first->hour, 24);
-  EXPECT_EQ(second->hour, 0);
+// The first record from `from` on where body's letter changes from `before`
+// to `after`, both days moving.
+int32_t TurnAfter(int body, int32_t from, char before, char after) {
+  for (int32_t r = from + 1; r < kLastCrossingRecord; ++r) {
+    const auto& day = ephemerisTable[r];
+    if (MotionLetterOn(body, r - 1) == before && MotionLetterOn(body, r) == after &&
+        ephemerisTable[r - 1].longitudes[body] != day.longitudes[body] &&
+        day.longitudes[body] != ephemerisTable[r + 1].longitudes[body])
+      return r;
+  }
+  return 0;
+}
+
+// A body that turns exactly on the target touches it once: a retrograde day
+// ending there and a direct day starting there are one arrival, written on
+// the retrograde day; a direct arrival that turns back is 00:00:00 of the turn.
+TEST(CrossingSearchTest, ATurnOnTheTargetIsOneArrival) {
+  const int32_t toDirect = TurnAfter(kMercury, 1, 'R', 'D');
+  const int32_t toRetrograde = TurnAfter(kMercury, 1, 'D', 'R');
+  ASSERT_TRUE(toDirect && toRetrograde);
+  const double atTurn = ephemerisTable[toDirect].longitudes[kMercury];
+  const auto one = FindCrossingsForward(kMercury, atTurn, toDirect - 3, toDirect + 3, 10);
+  ASSERT_EQ(one.size(), 1u);
+  EXPECT_EQ(one[0].record, toDirect - 1);
+  EXPECT_EQ(one[0].hour, 24);
+  EXPECT_EQ(one[0].motionLetter, 'R');
+  const double back = ephemerisTable[toRetrograde].longitudes[kMercury];
+  const auto touch = FindCrossingsForward(kMercury, back, toRetrograde - 3, toRetrograde + 3, 10);
+  ASSERT_EQ(touch.size(), 1u);
+  EXPECT_EQ(touch[0].record, toRetrograde);
+  EXPECT_EQ(touch[0].hour + touch[0].minute + touch[0].second, 0);
+  EXPECT_EQ(touch[0].motionLetter, 'D');
+}
+
+// The oracle: every moment at which the body comes onto a whole target,
+// from the table alone, in integers. A moving day sweeps from L(r) towards
+// L(r+1) in the direction of its letter; a target strictly inside the sweep
+// is reached after d × 86400 / M seconds cut toward zero, one at its end at
+// the next 0h. A day whose two longitudes are equal stands and reaches
+// nothing, so a body that stands on the target is not counted again, nor
+// when it leaves. The table's first moment counts when the body is there.
+// Moments are seconds from 0h of record 1, with the arrival's direction.
+struct Arrival {
+  int64_t at;
+  char letter;
+  bool operator==(const Arrival&) const = default;
+};
+
+std::vector<Arrival> ArrivalsOf(int body, int64_t target) {
+  constexpr int64_t kCircle = 1296000;
+  std::vector<Arrival> arrivals;
+  if (ephemerisTable[1].longitudes[body] == target) {
+    arrivals.push_back({0, MotionLetterOn(body, 1) == 'R' ? 'R' : 'D'});
+  }
+  for (int32_t r = 1; r <= kLastCrossingRecord; ++r) {
+    const int64_t l0 = ephemerisTable[r].longitudes[body];
+    const int64_t l1 = ephemerisTable[r + 1].longitudes[body];
+    if (l0 == l1) continue;
+    const bool back = MotionLetterOn(body, r) == 'R';
+    const int64_t sweep = ((back ? l0 - l1 : l1 - l0) % kCircle + kCircle) % kCircle;
+    const int64_t reach = ((back ? l0 - target : target - l0) % kCircle + kCircle) % kCircle;
+    if (reach == 0 || reach > sweep) continue;
+    // A direct arrival at the last record's 0h lies beyond the walk.
+    if (reach == sweep && r == kLastCrossingRecord && !back) continue;
+    arrivals.push_back({(r - 1) * int64_t{86400} + reach * 86400 / sweep, back ? 'R' : 'D'});
+  }
+  return arrivals;
+}
+
+std::vector<Arrival> SearchedArrivals(int body, double target) {
+  std::vector<Arrival> found;
+  for (const Crossing& c : FindCrossingsForward(body, target, 1, kLastCrossingRecord, 1 << 30)) {
+    found.push_back({(c.record - 1) * int64_t{86400} + c.hour * 3600 + c.minute * 60 + c.second,
+                     c.motionLetter});
+  }
+  return found;
+}
+
+// Whole targets of every kind: the values bodies stand on at their
+// stations, values passed inside a day, and a Moon day whose crossing falls
+// on a whole second.
+TEST(CrossingSearchTest, EveryArrivalOnAWholeTargetToTheSecond) {
+  std::vector<std::pair<int, int64_t>> targets = {{kMoon, 980700}, {kSun, 0}, {kMoon, 0}};
+  for (int body = 1; body <= 7; ++body) {
+    int stations = 0;
+    for (int32_t r = 1 + 977 * body; r <= kLastCrossingRecord && stations < 4; r += 211) {
+      if (MotionLetterOn(body, r) == 'S') {
+        targets.push_back({body, ephemerisTable[r].longitudes[body]});
+        ++stations;
+      }
+    }
+    for (int32_t r = 500 * body; r <= kLastCrossingRecord; r += 16411) {
+      const int64_t l0 = ephemerisTable[r].longitudes[body];
+      const int64_t l1 = ephemerisTable[r + 1].longitudes[body];
+      targets.push_back({body, (l0 + l1) / 2});
+      targets.push_back({body, l1});
+    }
+  }
+  for (const auto& [body, target] : targets) {
+    const std::vector<Arrival> expected = ArrivalsOf(body, target);
+    ASSERT_FALSE(expected.empty()) << body << " " << target;
+    ASSERT_EQ(SearchedArrivals(body, static_cast<double>(target)), expected)
+        << "body " << body << " target " << target;
+  }
+}
+
+// A target taken from a body cast at a whole second of UT (the radix of a
+// return, the natal Sun) lies between whole values; its crossing is read
+// back at that second, not the one before.
+TEST(CrossingSearchTest, ABodyCastAtAWholeSecondIsFoundAtThatSecond) {
+  int32_t checked = 0;
+  for (int body = 1; body <= 7; ++body) {
+    for (int32_t r = 7 * body; r <= kLastCrossingRecord; r += 331) {
+      const int32_t p0 = ephemerisTable[r].longitudes[body];
+      const int32_t p1 = ephemerisTable[r + 1].longitudes[body];
+      const char letter = MotionLetterOn(body, r);
+      if (p0 == p1 || letter == 'S') continue;
+      for (const int32_t second : {1, 3599, 43200, 55200, 86399}) {
+        const double target =
+            TargetArcsecOf(InterpolateLongitude(p0, p1, letter, second / 86400.0));
+        const std::optional<Crossing> c = CrossingOnRecord(body, target, r);
+        ASSERT_TRUE(c.has_value()) << body << " " << r << " " << second;
+        ASSERT_EQ(c->hour * 3600 + c->minute * 60 + c->second, second)
+            << "body " << body << " record " << r;
+        ++checked;
+      }
+    }
+  }
+  EXPECT_GT(checked, 1000);
 }
 
 TEST(CrossingSearchTest, RecordsOutsideTheWalkGiveNothing) {
@@ -131,15 +259,21 @@ TEST(CrossingSearchTest, ForwardWalkStopsAtTheTableEndAndAtTheCap) {
   for (size_t i = 1; i < capped.size(); ++i) EXPECT_GT(capped[i].record, capped[i - 1].record);
 }
 
-TEST(CrossingSearchTest, MercuryDayWithoutMotionGivesNoHit) {
-  // 1900-03-15: Mercury's longitude equals the next day's under a motion letter.
+TEST(CrossingSearchTest, MercuryDayWithoutMotionIsAStay) {
+  // 1900-03-15: Mercury's longitude equals the next day's under a motion
+  // letter. Its longitude is reached once, at the arrival; no other target
+  // lies on that day.
   int32_t record = 0;
   for (int32_t r = 60; r <= 90; ++r) {
     if (ephemerisTable[r].month == 3 && ephemerisTable[r].day == 15) record = r;
   }
   ASSERT_NE(record, 0);
-  ASSERT_EQ(ephemerisTable[record].longitudes[3], ephemerisTable[record + 1].longitudes[3]);
-  EXPECT_FALSE(CrossingOnRecord(3, ephemerisTable[record].longitudes[3], record).has_value());
+  const double still = ephemerisTable[record].longitudes[3];
+  ASSERT_EQ(still, ephemerisTable[record + 1].longitudes[3]);
+  const auto hits = FindCrossingsForward(3, still, record - 5, record + 5, 10);
+  ASSERT_EQ(hits.size(), 1u);
+  EXPECT_LE(hits[0].record, record);
+  EXPECT_FALSE(CrossingOnRecord(3, still + 1, record).has_value());
 }
 
 TEST(SolarReturnTest, SunHouseOfTheLastReturnAtThePlace) {

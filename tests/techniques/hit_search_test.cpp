@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "engine/crossing_search.h"
 #include "engine/day_numbers.h"
 #include "tables/tables.h"
@@ -46,11 +51,126 @@ TEST(HitSearchTest, SearchesStopAtTheEndBound) {
   EXPECT_LT(hits.size(), 13u);
   EXPECT_EQ(Line(hits, hits.size() - 1), QStringLiteral("2077.12.18. 00:00:00 GMT"));
   EXPECT_TRUE(FindSunPassages(ephemerisTable[65002].longitudes[1], 64900).empty());
-  // A start past the bound examines that day alone.
+  // A start past the bound examines that day and the next, the radix day.
   EXPECT_EQ(FindSunPassages(ephemerisTable[65200].longitudes[1], 65200).size(), 1u);
-  EXPECT_TRUE(FindSunPassages(ephemerisTable[65201].longitudes[1], 65200).empty());
+  EXPECT_EQ(FindSunPassages(ephemerisTable[65201].longitudes[1], 65200).size(), 1u);
+  EXPECT_TRUE(FindSunPassages(ephemerisTable[65202].longitudes[1], 65200).empty());
   // A target of a full circle or more is never reached.
   EXPECT_TRUE(FindSunPassages(1296000, 1).empty());
+}
+
+// The returns of a radix to its own longitudes, each from the radix's own
+// cast: a crossing on a whole second, bodies that arrive on their value and
+// stand there or turn back, a radix inside such a stay, and a radix at 0h UT
+// in the table's last year. `line` is the list line at `index` (anywhere
+// in the list for kAnywhere), and no line of the list may be `absent`.
+TEST(HitSearchTest, ReturnsOfTheRadixToTheSecond) {
+  constexpr size_t kAnywhere = SIZE_MAX;
+  struct Case {
+    ClockTime radix;
+    const char* place;
+    int body;
+    size_t index;
+    const char* line;
+    const char* absent;
+  };
+  const Case cases[] = {
+      // 33120 × 86400 / 51840 = 55200 s exactly.
+      {{1900, 1, 1, 0, 30, 0}, "Budapest", kMoon, kAnywhere, "1942.02.11. 15:20:00 GMT", ""},
+      // Saturn arrives retrograde at 0h of 09-11 and stands, goes back,
+      // arrives direct at 0h of 09-19 and stands until 09-21.
+      {{1960, 9, 11, 16, 36, 1}, "Kelemér", kSaturn, 0, "1960.09.10. 24:00:00 GMT R", ""},
+      {{1960, 9, 11, 16, 36, 1},
+       "Kelemér",
+       kSaturn,
+       1,
+       "1960.09.19. 00:00:00 GMT",
+       "1960.09.21. 00:00:00 GMT"},
+      // The radix stands inside a stay that began days before the start day.
+      {{2016, 3, 27, 1, 0, 0}, "Budapest", kSaturn, 0, "2016.03.22. 00:00:00 GMT", ""},
+      {{2043, 4, 20, 0, 3, 46}, "Méhtelek", kJupiter, 0, "2043.04.18. 00:00:00 GMT", ""},
+      // Reached at 0h of 03-27, standing that day, direct again from 03-28.
+      {{1900, 1, 1, 0, 30, 0},
+       "Budapest",
+       kSaturn,
+       kAnywhere,
+       "2017.03.27. 00:00:00 GMT",
+       "2017.03.28. 00:00:00 GMT"},
+      // The start day is past the usual end: the radix day is examined too.
+      {{2078, 12, 7, 1, 0, 0}, "Románd", kJupiter, 0, "2078.12.07. 00:00:00 GMT", ""},
+      // The radix day before any record: the first day's 0h.
+      {{1900, 1, 1, 0, 30, 0}, "Budapest", kMercury, 0, "1900.01.01. 00:00:00 GMT", ""},
+  };
+  for (const Case& c : cases) {
+    ChartState chart;
+    chart.radixTime = c.radix;
+    chart.chartPlaceName = c.place;
+    const ScratchChart radix = RecastRadix(chart);
+    ClockTime radixTime = chart.radixTime;
+    const std::vector<Hit> hits = FindReturns(
+        c.body, TargetArcsecOf(radix.chart.planetLongitudes[c.body]), SearchStartRecord(radixTime));
+    std::vector<std::string> lines;
+    for (size_t i = 0; i < hits.size(); ++i) lines.push_back(Line(hits, i).toStdString());
+    if (c.index == kAnywhere) {
+      EXPECT_NE(std::find(lines.begin(), lines.end(), c.line), lines.end()) << c.line;
+    } else {
+      ASSERT_GT(lines.size(), c.index) << c.line;
+      EXPECT_EQ(lines[c.index], c.line);
+    }
+    EXPECT_EQ(std::find(lines.begin(), lines.end(), c.absent), lines.end()) << c.absent;
+  }
+}
+
+// The moment on the day boundaries of the walk: 0h of a direct and of a
+// retrograde day, a direct day across 0°, and the table's first and last
+// days with a successor.
+TEST(HitSearchTest, MomentsOnTheDayBoundaries) {
+  int32_t retrograde = 0;  // two moving retrograde days of Mercury in a row
+  for (int32_t r = 2; r < 65000 && !retrograde; ++r) {
+    if (MotionLetterOn(kMercury, r) == 'R' && MotionLetterOn(kMercury, r + 1) == 'R' &&
+        MotionLetterOn(kMercury, r - 1) == 'R')
+      retrograde = r;
+  }
+  ASSERT_NE(retrograde, 0);
+  const auto& sun = [](int32_t r) { return ephemerisTable[r].longitudes[kSun]; };
+  const auto& mercury = [](int32_t r) { return ephemerisTable[r].longitudes[kMercury]; };
+  const int32_t wrapDay = RecordOf(1900, 3, 21);
+  struct Case {
+    const char* what;
+    std::vector<Hit> hits;
+    std::vector<QString> lines;
+  };
+  ClockTime date;
+  DateOfDayNumber(retrograde + kRecordDayOffset, date.year, date.month, date.day);
+  const QString retrogradeDay = QStringLiteral("%1.%2.%3.")
+                                    .arg(date.year)
+                                    .arg(date.month, 2, 10, QLatin1Char('0'))
+                                    .arg(date.day, 2, 10, QLatin1Char('0'));
+  const Case cases[] = {
+      {"direct at 0h",
+       FindSunPassages(sun(20000), 19999),
+       {QStringLiteral("1954.10.04. 00:00:00 GMT")}},
+      {"retrograde at the next 0h",
+       FindReturns(kMercury, mercury(retrograde + 1), retrograde),
+       {retrogradeDay + QStringLiteral(" 24:00:00 GMT R")}},
+      {"across 0°", FindSunPassages(0, wrapDay), {QStringLiteral("1900.03.21. 01:39:10 GMT")}},
+      {"first day", FindSunPassages(sun(1), 1), {QStringLiteral("1900.01.01. 00:00:00 GMT")}},
+      {"last day",
+       FindSunPassages(sun(kLastCrossingRecord), kLastCrossingRecord - 1),
+       {QStringLiteral("2079.06.05. 00:00:00 GMT")}},
+      {"after the last day",
+       FindSunPassages(sun(kLastCrossingRecord + 1), kLastCrossingRecord - 1),
+       {}},
+  };
+  for (const Case& c : cases) {
+    ASSERT_GE(c.hits.size(), c.lines.size()) << c.what;
+    if (c.lines.empty()) {
+      EXPECT_TRUE(c.hits.empty()) << c.what;
+    }
+    for (size_t i = 0; i < c.lines.size(); ++i) {
+      EXPECT_EQ(Line(c.hits, i).toStdString(), c.lines[i].toStdString()) << c.what;
+    }
+  }
 }
 
 TEST(HitSearchTest, MoonReturnsStopAtAThousand) {
