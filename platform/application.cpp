@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QPointer>
+#include <QThread>
 #include <QWidget>
 
 #include "platform/form.h"
@@ -90,7 +91,11 @@ Application::~Application() {
 
 bool Application::notify(QObject* receiver, QEvent* event) {
   try {
-    if (firstFrameRest && CanActOnProgram(*event)) RunFirstFrameRest();
+    // Qt delivers the events of every thread through here; the rest of the
+    // start is the GUI thread's alone.
+    if (CanActOnProgram(*event) && QThread::currentThread() == thread() && firstFrameRest) {
+      RunFirstFrameRest();
+    }
     return QApplication::notify(receiver, event);
   } catch (...) {
     ShowException(std::current_exception());
@@ -110,6 +115,13 @@ void RunAfterFirstFrame(Form& form, std::function<void()> rest) {
 }
 
 bool FirstFrameRestPending() { return static_cast<bool>(firstFrameRest); }
+
+void CancelFirstFrameRest() {
+  delete firstPaintWatch;
+  // A call already posted for it finds another number.
+  ++firstFrameRestNumber;
+  firstFrameRest = nullptr;
+}
 
 int RunApplication() {
   QApplication::setQuitOnLastWindowClosed(false);

@@ -151,5 +151,22 @@ TEST_F(ProgramWindowsTest, AMenuCommandRightAfterStartFindsItsWindow) {
   }
 }
 
+// The windows' owner ends before the main window's first frame (the program
+// is ended at once): the creation it left waiting goes with it, and a later
+// event creates nothing.
+TEST_F(ProgramWindowsTest, NothingIsLeftWaitingWhenTheWindowsEndBeforeTheFirstFrame) {
+  {
+    ProgramWindows windows;
+    EXPECT_TRUE(platform::FirstFrameRestPending());
+  }
+  EXPECT_FALSE(platform::FirstFrameRestPending());
+  QWidget target;
+  QKeyEvent key(QEvent::KeyPress, Qt::Key_F10, Qt::NoModifier);
+  QCoreApplication::sendEvent(&target, &key);
+  DeliverPostedCalls();
+  EXPECT_EQ(Form1, nullptr);
+  EXPECT_TRUE(NoLaterWindow());
+}
+
 }  // namespace
 }  // namespace kelmora
