@@ -1,6 +1,5 @@
 #include "chartwindow/main_window.h"
 
-#include <QAction>
 #include <QPalette>
 #include <QWidget>
 
@@ -147,18 +146,18 @@ void TForm1::BuildSidePanel() {
     Button** button;
     const QString* caption;
     void (TForm1::*handler)(QObject*);
-    // The menu command a shortcut runs; the button is enabled with it.
-    MenuItem* shortcutFor;
   };
+  // The last four run menu commands (RunMenuCommand). They show enabled from
+  // the first frame, though the commands' windows come a moment later: a
+  // click that arrives first has those windows created before it is handled
+  // (RunAfterFirstFrame).
   const ButtonDesign buttons[] = {
-      {&PanelButton2_Most, &texts::kClockButton, &TForm1::PanelButton2_MostClick, nullptr},
-      {&PanelButton3_Valt, &texts::kViewButton, &TForm1::PanelButton3_ValtClick, nullptr},
-      {&PanelButton4Leptet, &texts::kStepperButton, &TForm1::PanelButton4LeptetClick,
-       Radixlepteto1},
-      {&PanelButton5Orbis, &texts::kOrbButton, &TForm1::PanelButton5OrbisClick, Orbisok1},
-      {&PanelButton6MHP, &texts::kMundaneHouseButton, &TForm1::PanelButton6MHPClick,
-       Mundnhzaspontosts1},
-      {&PanelButton7Tercier, &texts::kTertiaryButton, &TForm1::PanelButton7TercierClick, Tercier1},
+      {&PanelButton2_Most, &texts::kClockButton, &TForm1::PanelButton2_MostClick},
+      {&PanelButton3_Valt, &texts::kViewButton, &TForm1::PanelButton3_ValtClick},
+      {&PanelButton4Leptet, &texts::kStepperButton, &TForm1::PanelButton4LeptetClick},
+      {&PanelButton5Orbis, &texts::kOrbButton, &TForm1::PanelButton5OrbisClick},
+      {&PanelButton6MHP, &texts::kMundaneHouseButton, &TForm1::PanelButton6MHPClick},
+      {&PanelButton7Tercier, &texts::kTertiaryButton, &TForm1::PanelButton7TercierClick},
   };
   int top = 0;
   for (const ButtonDesign& design : buttons) {
@@ -169,13 +168,6 @@ void TForm1::BuildSidePanel() {
     button->OnClick = [this, handler = design.handler](QObject* sender) {
       (this->*handler)(sender);
     };
-    if (MenuItem* item = design.shortcutFor) {
-      // A shortcut is usable exactly while its menu command is: the module
-      // that brings the command's window enables the menu item alone.
-      button->SetEnabled(item->Enabled());
-      QObject::connect(item->Action(), &QAction::enabledChanged, button,
-                       [button](bool enabled) { button->SetEnabled(enabled); });
-    }
     *design.button = button;
     top += kPanelButtonStep;
   }
