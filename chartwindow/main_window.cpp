@@ -56,11 +56,6 @@ TForm1::TForm1(ProgramState& programState) : state(programState) {
   SetColor(Qt::white);
 
   BuildMenu();
-  // The window image is made while the controls are built. Not before the
-  // menu bar: its connection to the desktop's message bus may start a helper
-  // process, and every page written before that faults once more at its
-  // next write.
-  PrepareImage(QSize(kDefaultClientWidth, kDefaultClientHeight));
   BuildStatusBar();
   BuildSidePanel();
   // Installing a font makes Qt drop every face it has loaded, so the font
