@@ -5,11 +5,8 @@
 #include <QHash>
 #include <QPaintDevice>
 #include <QPointF>
-#include <QRawFont>
 #include <cmath>
-#include <optional>
 
-#include "platform/face_tables.h"
 #include "platform/font_registry.h"
 
 namespace kelmora::platform {
@@ -61,23 +58,13 @@ void SetCharacterHeight(QFont& f, int height) {
 
 int DeviceDpi(const QPaintDevice* device) { return device ? device->logicalDpiY() : 0; }
 
-// Design ascent and descent per pixel of size, as an unhinted face gives them
-// at a large size where hinting has no say. They depend on the face and its
-// style alone, so each is read once. They are read from the face's tables
-// through the face loaded at the default size, which the windows have mostly
-// loaded already or load next, rather than through a face loaded 1000 pixels
-// tall for this alone; a face without those tables is measured at that size.
+// Design ascent and descent per pixel of size, read at a large size where
+// hinting has no say. They depend on the face and its style alone, so each
+// is read once: every face loaded at another size costs a font match.
 QPointF DesignMetrics(QFont f, int style, const QPaintDevice* device) {
   const QString key = QStringLiteral("%1|%2|%3").arg(f.family()).arg(style).arg(DeviceDpi(device));
   auto found = DesignCache().constFind(key);
   if (found != DesignCache().constEnd()) return *found;
-  f.setPixelSize(kDefaultPixelSize);
-  const std::optional<QPointF> tables =
-      DesignMetricsFromTables(QRawFont::fromFont(device ? QFont(f, device) : f));
-  if (tables) {
-    DesignCache().insert(key, *tables);
-    return *tables;
-  }
   f.setPixelSize(1000);
   f.setHintingPreference(QFont::PreferNoHinting);
   const QFontMetricsF metrics = device ? QFontMetricsF(f, device) : QFontMetricsF(f);
