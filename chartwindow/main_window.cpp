@@ -247,10 +247,9 @@ void TForm1::FormCreate() {
 
   LoadBannerLines(state.banner, state.foundFiles);
 
-  // The font folder's fonts are installed for the program under the names it
-  // asks for (the window's construction has mostly done it); then the symbol
-  // face and the faces of the panel labels.
-  InstallFontFolder(state.fontDrive);
+  // The font folder's fonts were installed under the names the program asks
+  // for as the window was made; the symbol face and the faces of the panel
+  // labels are chosen among them.
   state.symbolFontName = ChooseSymbolFontName(state.fontDrive, state.foundFiles);
   for (int n = 1; n <= 48; ++n) Labels[n]->SetFontName(SidePanelLabelFace(n, state.symbolFontName));
 
