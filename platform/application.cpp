@@ -71,9 +71,9 @@ class FirstPaintWatch : public QObject {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   // The system's font list is read once, at the first use of any font; read
-  // here on a thread of its own, it is ready, or nearly, by the time the
-  // main window measures its first text, while that window's creation waits
-  // for the desktop's message bus. The font database guards itself.
+  // here on a thread of its own while the main window is built, it is ready,
+  // or nearly, by the time that window measures its first text. The font
+  // database guards itself.
   fontListing_ = std::thread([] { QFontDatabase::families(); });
   setQuitOnLastWindowClosed(false);
   setStyle(new ProgramStyle);
