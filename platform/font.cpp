@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QPaintDevice>
 #include <QPointF>
+#include <QRawFont>
 #include <cmath>
 
 #include "platform/font_registry.h"
@@ -60,15 +61,26 @@ int DeviceDpi(const QPaintDevice* device) { return device ? device->logicalDpiY(
 
 // Design ascent and descent per pixel of size, read at a large size where
 // hinting has no say. They depend on the face and its style alone, so each
-// is read once: every face loaded at another size costs a font match.
+// is read once. The face is taken as loaded at the default size, which the
+// windows load anyway, and scaled to the large size, which shares the loaded
+// face: loading the face at that size would cost a font match of its own.
 QPointF DesignMetrics(QFont f, int style, const QPaintDevice* device) {
   const QString key = QStringLiteral("%1|%2|%3").arg(f.family()).arg(style).arg(DeviceDpi(device));
   auto found = DesignCache().constFind(key);
   if (found != DesignCache().constEnd()) return *found;
-  f.setPixelSize(1000);
-  f.setHintingPreference(QFont::PreferNoHinting);
-  const QFontMetricsF metrics = device ? QFontMetricsF(f, device) : QFontMetricsF(f);
-  const QPointF design(metrics.ascent() / 1000.0, metrics.descent() / 1000.0);
+  constexpr int kLargePixelSize = 1000;
+  f.setPixelSize(kDefaultPixelSize);
+  QRawFont face = QRawFont::fromFont(device ? QFont(f, device) : f);
+  QPointF design;
+  if (face.isValid()) {
+    face.setPixelSize(kLargePixelSize);
+    design = QPointF(face.ascent() / kLargePixelSize, face.descent() / kLargePixelSize);
+  } else {
+    f.setPixelSize(kLargePixelSize);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    const QFontMetricsF metrics = device ? QFontMetricsF(f, device) : QFontMetricsF(f);
+    design = QPointF(metrics.ascent() / kLargePixelSize, metrics.descent() / kLargePixelSize);
+  }
   DesignCache().insert(key, design);
   return design;
 }
