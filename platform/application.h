@@ -51,11 +51,11 @@ T* CreateForm(T*& ref, Args&&... args) {
 // first frame: from a call posted at that first paint, so the frame does not
 // wait for it. Should one of these events reach an object of the GUI thread
 // first, `rest` runs just before that event is delivered: an input event
-// (mouse, key, wheel, touch, tablet, context menu), a shortcut or shortcut
-// override, a timer event (of any timer, Qt's own included) or a close
-// request. So no user action and no tick can reach the program before `rest`
-// has run. Other events (show, resize, paint, queued calls) and events on
-// other threads leave it waiting.
+// (every QInputEvent: mouse, enter and hover, key, wheel, touch, tablet,
+// context menu), a shortcut or shortcut override, a timer event (of any
+// timer, Qt's own included) or a close request. So no user action and no
+// tick can reach the program before `rest` has run. Other events (show,
+// resize, paint, queued calls) and events on other threads leave it waiting.
 void RunAfterFirstFrame(Form& form, std::function<void()> rest);
 // Whether a rest given to RunAfterFirstFrame is still waiting.
 bool FirstFrameRestPending();
