@@ -59,6 +59,9 @@ void DeleteForm(T*& form) {
 }
 
 ProgramWindows::~ProgramWindows() {
+  // The later windows, if they have not come yet, never will: their creation
+  // would reach this object after its end.
+  platform::CancelFirstFrameRest();
   DeleteForm(Form14);
   DeleteForm(Form13);
   DeleteForm(Form12);

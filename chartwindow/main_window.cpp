@@ -1,6 +1,5 @@
 #include "chartwindow/main_window.h"
 
-#include <QAction>
 #include <QPalette>
 #include <QWidget>
 
@@ -57,11 +56,6 @@ TForm1::TForm1(ProgramState& programState) : state(programState) {
   SetColor(Qt::white);
 
   BuildMenu();
-  // The window image is made while the controls are built. Not before the
-  // menu bar: its connection to the desktop's message bus may start a helper
-  // process, and every page written before that faults once more at its
-  // next write.
-  PrepareImage(QSize(kDefaultClientWidth, kDefaultClientHeight));
   BuildStatusBar();
   BuildSidePanel();
   // Installing a font makes Qt drop every face it has loaded, so the font
@@ -147,18 +141,18 @@ void TForm1::BuildSidePanel() {
     Button** button;
     const QString* caption;
     void (TForm1::*handler)(QObject*);
-    // The menu command a shortcut runs; the button is enabled with it.
-    MenuItem* shortcutFor;
   };
+  // The last four run menu commands (RunMenuCommand). They show enabled from
+  // the first frame, though the commands' windows come a moment later: a
+  // click that arrives first has those windows created before it is handled
+  // (RunAfterFirstFrame).
   const ButtonDesign buttons[] = {
-      {&PanelButton2_Most, &texts::kClockButton, &TForm1::PanelButton2_MostClick, nullptr},
-      {&PanelButton3_Valt, &texts::kViewButton, &TForm1::PanelButton3_ValtClick, nullptr},
-      {&PanelButton4Leptet, &texts::kStepperButton, &TForm1::PanelButton4LeptetClick,
-       Radixlepteto1},
-      {&PanelButton5Orbis, &texts::kOrbButton, &TForm1::PanelButton5OrbisClick, Orbisok1},
-      {&PanelButton6MHP, &texts::kMundaneHouseButton, &TForm1::PanelButton6MHPClick,
-       Mundnhzaspontosts1},
-      {&PanelButton7Tercier, &texts::kTertiaryButton, &TForm1::PanelButton7TercierClick, Tercier1},
+      {&PanelButton2_Most, &texts::kClockButton, &TForm1::PanelButton2_MostClick},
+      {&PanelButton3_Valt, &texts::kViewButton, &TForm1::PanelButton3_ValtClick},
+      {&PanelButton4Leptet, &texts::kStepperButton, &TForm1::PanelButton4LeptetClick},
+      {&PanelButton5Orbis, &texts::kOrbButton, &TForm1::PanelButton5OrbisClick},
+      {&PanelButton6MHP, &texts::kMundaneHouseButton, &TForm1::PanelButton6MHPClick},
+      {&PanelButton7Tercier, &texts::kTertiaryButton, &TForm1::PanelButton7TercierClick},
   };
   int top = 0;
   for (const ButtonDesign& design : buttons) {
@@ -169,13 +163,6 @@ void TForm1::BuildSidePanel() {
     button->OnClick = [this, handler = design.handler](QObject* sender) {
       (this->*handler)(sender);
     };
-    if (MenuItem* item = design.shortcutFor) {
-      // A shortcut is usable exactly while its menu command is: the module
-      // that brings the command's window enables the menu item alone.
-      button->SetEnabled(item->Enabled());
-      QObject::connect(item->Action(), &QAction::enabledChanged, button,
-                       [button](bool enabled) { button->SetEnabled(enabled); });
-    }
     *design.button = button;
     top += kPanelButtonStep;
   }
@@ -260,10 +247,9 @@ void TForm1::FormCreate() {
 
   LoadBannerLines(state.banner, state.foundFiles);
 
-  // The font folder's fonts are installed for the program under the names it
-  // asks for (the window's construction has mostly done it); then the symbol
-  // face and the faces of the panel labels.
-  InstallFontFolder(state.fontDrive);
+  // The font folder's fonts were installed under the names the program asks
+  // for as the window was made; the symbol face and the faces of the panel
+  // labels are chosen among them.
   state.symbolFontName = ChooseSymbolFontName(state.fontDrive, state.foundFiles);
   for (int n = 1; n <= 48; ++n) Labels[n]->SetFontName(SidePanelLabelFace(n, state.symbolFontName));
 

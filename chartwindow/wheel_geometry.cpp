@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "engine/numeric.h"
 
@@ -82,17 +81,8 @@ double WheelAngle(long double longitude, double rotation) {
 }
 
 QPoint WheelPoint(int32_t x, int32_t y, long double r, long double theta) {
-  // A spoke or a tick asks for one angle at two radii in a row: its cosine
-  // and sine, slow at this precision, are worked out once for both.
-  thread_local long double lastTheta = std::numeric_limits<long double>::quiet_NaN();
-  thread_local long double cosine = 0;
-  thread_local long double sine = 0;
-  if (theta != lastTheta) {
-    cosine = std::cos(theta);
-    sine = std::sin(theta);
-    lastTheta = theta;
-  }
-  return QPoint(static_cast<int>(x + Round(r * cosine)), static_cast<int>(y + Round(r * sine)));
+  return QPoint(static_cast<int>(x + Round(r * std::cos(theta))),
+                static_cast<int>(y + Round(r * std::sin(theta))));
 }
 
 }  // namespace kelmora

@@ -18,9 +18,6 @@ inline int64_t Trunc(long double x) { return static_cast<int64_t>(std::truncl(x)
 // Whole part, cut toward zero, kept as a real.
 inline long double Int(long double x) { return std::truncl(x); }
 
-// What Int leaves over: x - Int(x), with the sign of x.
-inline long double Frac(long double x) { return x - std::truncl(x); }
-
 // Quotient and remainder cut toward zero (C++ integer semantics, named so
 // that the intent shows at each use).
 template <typename T>

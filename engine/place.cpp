@@ -1,7 +1,6 @@
 #include "engine/place.h"
 
 #include <cstring>
-#include <optional>
 
 #include "tables/tables.h"
 
@@ -9,26 +8,15 @@ namespace kelmora {
 
 namespace {
 
-// The first atlas entry of the name, or null: the entry a walk from the top
-// of the atlas stops at. A chart that is stepped, searched or rectified looks
-// up one place over and over, so the last answer is kept; a walk for any
-// other name takes microseconds, less than indexing the whole atlas would
-// cost the start.
+// The first atlas entry of the name, or null.
 const helyseg* FindFirstEntry(const std::string& name) {
-  thread_local std::optional<std::string> lastName;
-  thread_local const helyseg* lastFound = nullptr;
-  if (lastName == name) return lastFound;
-  const helyseg* found = nullptr;
   for (const helyseg& place : atlas) {
     if (place.name != nullptr && place.name[0] == name[0] &&
         std::strcmp(place.name, name.c_str()) == 0) {
-      found = &place;
-      break;
+      return &place;
     }
   }
-  lastName = name;
-  lastFound = found;
-  return found;
+  return nullptr;
 }
 
 }  // namespace

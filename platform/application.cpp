@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QPointer>
+#include <QThread>
 #include <QWidget>
 
 #include "platform/form.h"
@@ -72,9 +73,9 @@ class FirstPaintWatch : public QObject {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   // The system's font list is read once, at the first use of any font; read
-  // here on a thread of its own, it is ready, or nearly, by the time the
-  // main window measures its first text, while that window's creation waits
-  // for the desktop's message bus. The font database guards itself.
+  // here on a thread of its own while the main window is built, it is ready,
+  // or nearly, by the time that window measures its first text. The font
+  // database guards itself.
   fontListing_ = std::thread([] { QFontDatabase::families(); });
   setQuitOnLastWindowClosed(false);
   setStyle(new ProgramStyle);
@@ -92,7 +93,11 @@ Application::~Application() {
 
 bool Application::notify(QObject* receiver, QEvent* event) {
   try {
-    if (firstFrameRest && CanActOnProgram(*event)) RunFirstFrameRest();
+    // Qt delivers the events of every thread through here; the rest of the
+    // start is the GUI thread's alone.
+    if (CanActOnProgram(*event) && QThread::currentThread() == thread() && firstFrameRest) {
+      RunFirstFrameRest();
+    }
     return QApplication::notify(receiver, event);
   } catch (...) {
     ShowException(std::current_exception());
@@ -112,6 +117,13 @@ void RunAfterFirstFrame(Form& form, std::function<void()> rest) {
 }
 
 bool FirstFrameRestPending() { return static_cast<bool>(firstFrameRest); }
+
+void CancelFirstFrameRest() {
+  delete firstPaintWatch;
+  // A call already posted for it finds another number.
+  ++firstFrameRestNumber;
+  firstFrameRest = nullptr;
+}
 
 int RunApplication() {
   QApplication::setQuitOnLastWindowClosed(false);

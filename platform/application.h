@@ -47,14 +47,21 @@ T* CreateForm(T*& ref, Args&&... args) {
   return ref;
 }
 
-// Runs `rest` once, right after `form` has painted its first frame: from a
-// call posted at that first paint, so the frame does not wait for it. Should
-// an input event, a timer tick, a close request or a queued call come first,
-// `rest` runs just before that event is delivered: no user action and no tick
-// can reach the program before `rest` has run.
+// Runs `rest` once, on the GUI thread, right after `form` has painted its
+// first frame: from a call posted at that first paint, so the frame does not
+// wait for it. Should one of these events reach an object of the GUI thread
+// first, `rest` runs just before that event is delivered: an input event
+// (every QInputEvent: mouse, enter and hover, key, wheel, touch, tablet,
+// context menu), a shortcut or shortcut override, a timer event (of any
+// timer, Qt's own included) or a close request. So no user action and no
+// tick can reach the program before `rest` has run. Other events (show,
+// resize, paint, queued calls) and events on other threads leave it waiting.
 void RunAfterFirstFrame(Form& form, std::function<void()> rest);
 // Whether a rest given to RunAfterFirstFrame is still waiting.
 bool FirstFrameRestPending();
+// Drops the rest that is still waiting, if any, so that it never runs: for
+// its owner to call as it ends.
+void CancelFirstFrameRest();
 
 // Shows the main form and runs the event loop until the program ends.
 int RunApplication();

@@ -7,9 +7,7 @@
 #include <QPointF>
 #include <QRawFont>
 #include <cmath>
-#include <optional>
 
-#include "platform/face_tables.h"
 #include "platform/font_registry.h"
 
 namespace kelmora::platform {
@@ -61,27 +59,28 @@ void SetCharacterHeight(QFont& f, int height) {
 
 int DeviceDpi(const QPaintDevice* device) { return device ? device->logicalDpiY() : 0; }
 
-// Design ascent and descent per pixel of size, as an unhinted face gives them
-// at a large size where hinting has no say. They depend on the face and its
-// style alone, so each is read once. They are read from the face's tables
-// through the face loaded at the default size, which the windows have mostly
-// loaded already or load next, rather than through a face loaded 1000 pixels
-// tall for this alone; a face without those tables is measured at that size.
+// Design ascent and descent per pixel of size, read at a large size where
+// hinting has no say. They depend on the face and its style alone, so each
+// is read once. The face is taken as loaded at the default size, which the
+// windows load anyway, and scaled to the large size, which shares the loaded
+// face: loading the face at that size would cost a font match of its own.
 QPointF DesignMetrics(QFont f, int style, const QPaintDevice* device) {
   const QString key = QStringLiteral("%1|%2|%3").arg(f.family()).arg(style).arg(DeviceDpi(device));
   auto found = DesignCache().constFind(key);
   if (found != DesignCache().constEnd()) return *found;
+  constexpr int kLargePixelSize = 1000;
   f.setPixelSize(kDefaultPixelSize);
-  const std::optional<QPointF> tables =
-      DesignMetricsFromTables(QRawFont::fromFont(device ? QFont(f, device) : f));
-  if (tables) {
-    DesignCache().insert(key, *tables);
-    return *tables;
+  QRawFont face = QRawFont::fromFont(device ? QFont(f, device) : f);
+  QPointF design;
+  if (face.isValid()) {
+    face.setPixelSize(kLargePixelSize);
+    design = QPointF(face.ascent() / kLargePixelSize, face.descent() / kLargePixelSize);
+  } else {
+    f.setPixelSize(kLargePixelSize);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    const QFontMetricsF metrics = device ? QFontMetricsF(f, device) : QFontMetricsF(f);
+    design = QPointF(metrics.ascent() / kLargePixelSize, metrics.descent() / kLargePixelSize);
   }
-  f.setPixelSize(1000);
-  f.setHintingPreference(QFont::PreferNoHinting);
-  const QFontMetricsF metrics = device ? QFontMetricsF(f, device) : QFontMetricsF(f);
-  const QPointF design(metrics.ascent() / 1000.0, metrics.descent() / 1000.0);
   DesignCache().insert(key, design);
   return design;
 }

@@ -161,14 +161,6 @@ bool Form::SizeImage() const {
   imageSizePending_ = false;
   const QSize size = clientSize_.expandedTo(QSize(1, 1));
   if (image_.size() == size) return false;
-  if (image_.isNull() && preparedImage_.valid()) {
-    QImage prepared = preparedImage_.get();
-    if (prepared.size() == size) {
-      if (prepared.pixelColor(0, 0) != color_) prepared.fill(color_);
-      image_.swap(prepared);
-      return true;
-    }
-  }
   QImage resized(size, QImage::Format_RGB32);
   resized.fill(color_);
   const bool cleared = image_.isNull();
@@ -179,15 +171,6 @@ bool Form::SizeImage() const {
   canvas_.ClosePainter();
   image_.swap(resized);
   return cleared;
-}
-
-void Form::PrepareImage(QSize clientSize) {
-  if (!image_.isNull() || preparedImage_.valid()) return;
-  preparedImage_ = std::async(std::launch::async, [clientSize, color = color_] {
-    QImage image(clientSize.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    image.fill(color);
-    return image;
-  });
 }
 
 const QImage& Form::BackingImage() const {

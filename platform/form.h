@@ -7,7 +7,6 @@
 #include <QPointer>
 #include <QString>
 #include <functional>
-#include <future>
 #include <memory>
 
 #include "platform/font.h"
@@ -135,12 +134,6 @@ class Form : public QObject {
   void Validate() { paintPending_ = false; }
   bool PaintPending() const { return paintPending_; }
   Canvas& GetCanvas() { return canvas_; }
-  // Starts making the backing image for a client area of `clientSize`, in
-  // the window colour, on a worker: a large window that is drawn in full as
-  // it is created then finds its image ready instead of waiting while the
-  // image's memory is made present page by page. An image of another size
-  // when it is needed is made then, as without this.
-  void PrepareImage(QSize clientSize);
   // For a handler that draws much at once: the canvas's operations within
   // the scope share one painter on the backing image.
   class Drawing {
@@ -198,7 +191,6 @@ class Form : public QObject {
   QPointer<QMenuBar> menuBar_;
   mutable QImage image_;
   mutable bool imageSizePending_ = true;
-  mutable std::future<QImage> preparedImage_;
   // Mutable with the image: sizing the image closes a painter open on it.
   mutable ImageCanvas canvas_;
   QColor color_;

@@ -10,7 +10,6 @@ list(APPEND KELMORA_PLATFORM_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/control_makers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dialogs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/edit.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/face_tables.cpp
   ${CMAKE_CURRENT_LIST_DIR}/font.cpp
   ${CMAKE_CURRENT_LIST_DIR}/font_registry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/form.cpp

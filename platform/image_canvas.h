@@ -16,8 +16,6 @@ class ImageCanvas : public PainterCanvas {
  public:
   explicit ImageCanvas(QImage* image, std::function<void()> changed = {},
                        std::function<void()> prepare = {});
-  void SetImage(QImage* image) { image_ = image; }
-  QImage* Image() const { return image_; }
 
   // While the canvas is held, its operations share one painter on the image
   // instead of each opening and closing its own: for a drawing of hundreds of

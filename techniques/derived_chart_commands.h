@@ -21,13 +21,4 @@ enum class DerivedChartKind { kPersonar, kReturn };
 void ShowDerivedChartList(DerivedChartKind kind, int index, ProgramState& state,
                           ChartWindowPort& window, TForm14& dialog, const platform::Form& mainForm);
 
-inline void ShowPersonarChart(int point, ProgramState& state, ChartWindowPort& window,
-                              TForm14& dialog, const platform::Form& mainForm) {
-  ShowDerivedChartList(DerivedChartKind::kPersonar, point, state, window, dialog, mainForm);
-}
-inline void ShowReturnChart(int body, ProgramState& state, ChartWindowPort& window, TForm14& dialog,
-                            const platform::Form& mainForm) {
-  ShowDerivedChartList(DerivedChartKind::kReturn, body, state, window, dialog, mainForm);
-}
-
 }  // namespace kelmora

@@ -151,5 +151,47 @@ TEST_F(ProgramWindowsTest, AMenuCommandRightAfterStartFindsItsWindow) {
   }
 }
 
+// The side buttons that open later windows show enabled in the first frame,
+// and a click on one that comes before those windows exist has them created
+// when its press is delivered: the click then opens its window.
+TEST_F(ProgramWindowsTest, TheSideButtonsWorkFromTheFirstFrame) {
+  ProgramWindows windows;
+  for (platform::Button* button : {Form1->PanelButton4Leptet, Form1->PanelButton5Orbis,
+                                   Form1->PanelButton6MHP, Form1->PanelButton7Tercier}) {
+    EXPECT_TRUE(button->Widget()->isEnabled()) << button->Caption().toStdString();
+  }
+  PaintMainWindow();
+  ASSERT_TRUE(NoLaterWindow());
+
+  QWidget* leptet = Form1->PanelButton4Leptet->Widget();
+  const QPointF centre = QRectF(leptet->rect()).center();
+  QMouseEvent press(QEvent::MouseButtonPress, centre, leptet->mapToGlobal(centre), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(leptet, &press);
+  EXPECT_TRUE(EveryLaterWindow());
+  QMouseEvent release(QEvent::MouseButtonRelease, centre, leptet->mapToGlobal(centre),
+                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(leptet, &release);
+  ASSERT_NE(Form7, nullptr);
+  EXPECT_TRUE(Form7->Visible());
+}
+
+// The windows' owner ends before the main window's first frame (the program
+// is ended at once): the creation it left waiting goes with it, and a later
+// event creates nothing.
+TEST_F(ProgramWindowsTest, NothingIsLeftWaitingWhenTheWindowsEndBeforeTheFirstFrame) {
+  {
+    ProgramWindows windows;
+    EXPECT_TRUE(platform::FirstFrameRestPending());
+  }
+  EXPECT_FALSE(platform::FirstFrameRestPending());
+  QWidget target;
+  QKeyEvent key(QEvent::KeyPress, Qt::Key_F10, Qt::NoModifier);
+  QCoreApplication::sendEvent(&target, &key);
+  DeliverPostedCalls();
+  EXPECT_EQ(Form1, nullptr);
+  EXPECT_TRUE(NoLaterWindow());
+}
+
 }  // namespace
 }  // namespace kelmora

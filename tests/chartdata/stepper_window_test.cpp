@@ -168,18 +168,18 @@ TEST_F(StepperCommandTest, SidePanelShortcutsRunTheirMenuCommandsWhileEnabled) {
   struct Shortcut {
     platform::Button* button;
     platform::MenuItem* item;
-    bool enabled;
   };
   const Shortcut shortcuts[] = {
-      {form.PanelButton4Leptet, form.Radixlepteto1, true},
-      {form.PanelButton5Orbis, form.Orbisok1, true},
-      {form.PanelButton6MHP, form.Mundnhzaspontosts1, false},
-      {form.PanelButton7Tercier, form.Tercier1, false},
+      {form.PanelButton4Leptet, form.Radixlepteto1},
+      {form.PanelButton5Orbis, form.Orbisok1},
+      {form.PanelButton6MHP, form.Mundnhzaspontosts1},
+      {form.PanelButton7Tercier, form.Tercier1},
   };
   for (const Shortcut& s : shortcuts) {
-    EXPECT_EQ(s.enabled, s.button->Enabled()) << s.button->Caption().toStdString();
+    SCOPED_TRACE(s.button->Caption().toStdString());
     // The command a module binds to the menu item, with the button as its
-    // sender; enabling the item enables the button, and back.
+    // sender: a click runs it while the item is enabled and not otherwise;
+    // the button itself stays enabled throughout.
     QObject* sender = nullptr;
     int runs = 0;
     s.item->OnClick = [&](QObject* from) {
@@ -192,7 +192,7 @@ TEST_F(StepperCommandTest, SidePanelShortcutsRunTheirMenuCommandsWhileEnabled) {
     EXPECT_EQ(1, runs);
     EXPECT_EQ(s.button, sender);
     s.item->SetEnabled(false);
-    EXPECT_FALSE(s.button->Enabled());
+    EXPECT_TRUE(s.button->Enabled());
     s.button->Click();
     EXPECT_EQ(1, runs);
   }

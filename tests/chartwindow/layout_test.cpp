@@ -3,10 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "chartwindow/wheel_geometry.h"
-#include "engine/numeric.h"
 #include "tests/chartwindow/drawing_test_support.h"
 
 namespace kelmora {
@@ -193,23 +190,6 @@ TEST(LayoutTest, WheelAngleAndPoint) {
   // Rotated by the Ascendant, the Ascendant lies at 9 o'clock.
   const double rotation = static_cast<double>(100 * kPi / 180);
   EXPECT_EQ(QPoint(0, 100), WheelPoint(100, 100, 100, WheelAngle(100, rotation)));
-}
-
-// A spoke asks for one angle at two radii and the next spoke for another:
-// every point is the one the angle gives, whatever was asked before.
-TEST(LayoutTest, WheelPointOfARepeatedAngle) {
-  const auto fresh = [](int32_t x, int32_t y, long double r, long double theta) {
-    return QPoint(static_cast<int>(x + Round(r * std::cos(theta))),
-                  static_cast<int>(y + Round(r * std::sin(theta))));
-  };
-  for (int degree = 0; degree < 360; degree += 7) {
-    const long double theta = WheelAngle(degree + 0.5L, 0.3);
-    for (const long double r : {301.0L, 47.5L, 0.0L}) {
-      EXPECT_EQ(fresh(400, 350, r, theta), WheelPoint(400, 350, r, theta)) << degree << " " << r;
-      EXPECT_EQ(fresh(20, 30, r, theta), WheelPoint(20, 30, r, theta)) << degree << " " << r;
-    }
-    EXPECT_EQ(fresh(400, 350, 301, -theta), WheelPoint(400, 350, 301, -theta)) << degree;
-  }
 }
 
 }  // namespace

@@ -634,10 +634,10 @@ TEST_F(MainWindowTest, MenusAndPanelButtons) {
   const ButtonEntry buttons[] = {
       {form.PanelButton2_Most, "Állj", 0, true},
       {form.PanelButton3_Valt, "Mundán", 24, true},
-      {form.PanelButton4Leptet, "Léptet", 48, false},
-      {form.PanelButton5Orbis, "Orbis", 72, false},
-      {form.PanelButton6MHP, "MHP", 96, false},
-      {form.PanelButton7Tercier, "Tercier", 120, false},
+      {form.PanelButton4Leptet, "Léptet", 48, true},
+      {form.PanelButton5Orbis, "Orbis", 72, true},
+      {form.PanelButton6MHP, "MHP", 96, true},
+      {form.PanelButton7Tercier, "Tercier", 120, true},
   };
   for (const ButtonEntry& b : buttons) {
     EXPECT_EQ(QString::fromUtf8(b.caption), b.button->Caption());

@@ -1,5 +1,5 @@
-// The engine's aspect finding, conjunction grouping and place look-up give,
-// to the bit, what the plain walks of literal_engine give: over random
+// The engine's aspect finding and conjunction grouping give, to the bit,
+// what the plain walks of literal_engine give: over random
 // charts (dates outside the ephemeris, unknown places, raised orbs), main
 // and mundane, and over random matrices that no chart produces.
 
@@ -207,26 +207,6 @@ TEST_F(LiteralEngineTest, ConjunctionGroupsOfArbitraryMatricesAgree) {
   literal::GroupConjunctions(slow);
   EXPECT_TRUE(Bits(slow.aspectMatrix, fast.aspectMatrix));
   EXPECT_EQ('M', fast.aspectMatrix[1][kBodyCount]);
-}
-
-// Every atlas name finds its first entry; near misses find none.
-TEST_F(LiteralEngineTest, EveryAtlasNameAndNearMissesAgree) {
-  auto same = [](const std::string& name) {
-    int32_t z1, la1, lo1, z2, la2, lo2;
-    char a1, b1, a2, b2;
-    LookUpPlace(name, z1, la1, lo1, a1, b1);
-    literal::LookUpPlace(name, z2, la2, lo2, a2, b2);
-    return z1 == z2 && la1 == la2 && lo1 == lo2 && a1 == a2 && b1 == b2;
-  };
-  for (const helyseg& place : atlas) {
-    if (place.name == nullptr) continue;
-    const std::string name = place.name;
-    for (const std::string& probe : {name, name + " ", " " + name, name.substr(0, name.size() - 1),
-                                     name + std::string(1, '\0'), std::string(1, '\0') + name}) {
-      ASSERT_TRUE(same(probe)) << probe;
-    }
-  }
-  EXPECT_TRUE(same(""));
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QSet>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/font_registry.h"
 #include "platform/image_canvas.h"
@@ -188,6 +192,40 @@ TEST(CanvasTest, FontHeightIsTheCellHeight) {
   // A negative height is the character height: the cell is taller.
   recording.font.height = -20;
   EXPECT_GT(recording.TextHeight(QStringLiteral("A")), 20);
+}
+
+// A cell height gives the pixel size and the ascent that the face's design
+// gives, as measured on the face loaded 1000 pixels tall without hinting:
+// for every face of the system and of the program's font folder, in each
+// style.
+TEST(CanvasTest, ACellFollowsTheDesignOfEveryFace) {
+  RegisterFontFolder(QCoreApplication::applicationDirPath() +
+                     QStringLiteral("/drives/C/WINDOWS/Fonts"));
+  int compared = 0;
+  for (const QString& family : QFontDatabase::families()) {
+    for (const int style :
+         {int{kFontRegular}, int{kFontBold}, int{kFontItalic}, kFontBold | kFontItalic}) {
+      QFont large(family);
+      large.setBold(style & kFontBold);
+      large.setItalic(style & kFontItalic);
+      large.setStyleStrategy(QFont::NoAntialias);
+      large.setKerning(false);
+      large.setPixelSize(1000);
+      large.setHintingPreference(QFont::PreferNoHinting);
+      const QFontMetricsF metrics(large);
+      const double ascent = metrics.ascent() / 1000.0;
+      const double perPixel = ascent + metrics.descent() / 1000.0;
+      for (int height : {11, 20, 33}) {
+        const CellFont cell = ResolveFont(Font{family, height, style});
+        ASSERT_EQ(cell.font.pixelSize(), std::max(1L, std::lround(height / perPixel)))
+            << family.toStdString() << " style " << style << " height " << height;
+        ASSERT_EQ(cell.ascent, std::lround(height * ascent / perPixel))
+            << family.toStdString() << " style " << style << " height " << height;
+      }
+      ++compared;
+    }
+  }
+  EXPECT_GT(compared, 0);
 }
 
 TEST(CanvasTest, FontFilesRegisterUnderTheirFileNames) {

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/application.h"
@@ -158,6 +159,46 @@ TEST_F(FirstFrameRestTest, ShowingAndSizingAWindowDoNotRunIt) {
   Paint();
   DeliverPostedCalls();
   EXPECT_FALSE(FirstFrameRestPending());
+}
+
+// Events that would run the rest on the GUI thread leave it waiting when
+// they are delivered on another thread: the worker's events come and go
+// while the rest waits, and the rest runs later, on the GUI thread alone.
+TEST_F(FirstFrameRestTest, EventsOnAnotherThreadLeaveItWaiting) {
+  Defer();
+  std::thread worker([] {
+    QObject target;
+    for (const ActingEvent& acting : ActingEvents()) {
+      const std::unique_ptr<QEvent> event = acting.make();
+      QCoreApplication::sendEvent(&target, event.get());
+    }
+  });
+  worker.join();
+  EXPECT_TRUE(order.empty());
+  EXPECT_TRUE(FirstFrameRestPending());
+  Paint();
+  DeliverPostedCalls();
+  EXPECT_EQ(order, Order({"paint", "rest"}));
+}
+
+// A rest that is cancelled never runs: not from the call posted at the
+// first paint, nor before an input event.
+TEST_F(FirstFrameRestTest, ACancelledRestNeverRuns) {
+  for (const bool painted : {false, true}) {
+    SCOPED_TRACE(painted ? "cancelled after the paint" : "cancelled before it");
+    order.clear();
+    form->Invalidate();
+    Defer();
+    if (painted) Paint();
+    CancelFirstFrameRest();
+    EXPECT_FALSE(FirstFrameRestPending());
+    if (!painted) Paint();
+    DeliverPostedCalls();
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+    QWidget target;
+    QCoreApplication::sendEvent(&target, &key);
+    EXPECT_EQ(order, Order({"paint"}));
+  }
 }
 
 }  // namespace

@@ -343,28 +343,6 @@ TEST_F(FormTest, InvalidatePaintsLaterAndRefreshAtOnce) {
   EXPECT_EQ(paints, beforeErase);
 }
 
-// A prepared image stands in for the first one at its size only, and in
-// the window's colour of the time it is taken.
-TEST_F(FormTest, APreparedImageIsTakenAtTheClientSizeAlone) {
-  form->SetClientWidth(80);
-  form->SetClientHeight(50);
-  form->SetColor(Qt::white);
-  form->PrepareImage(QSize(80, 50));
-  form->SetColor(Qt::yellow);
-  form->Erase();
-  EXPECT_EQ(QSize(80, 50), form->BackingImage().size());
-  EXPECT_EQ(QColor(Qt::yellow), form->BackingImage().pixelColor(79, 49));
-
-  Form other;
-  other.SetClientWidth(60);
-  other.SetClientHeight(40);
-  other.SetColor(Qt::white);
-  other.PrepareImage(QSize(90, 90));
-  other.Erase();
-  EXPECT_EQ(QSize(60, 40), other.BackingImage().size());
-  EXPECT_EQ(QColor(Qt::white), other.BackingImage().pixelColor(59, 39));
-}
-
 TEST_F(FormTest, ADrawingScopeSurvivesTheImageBeingResized) {
   form->SetClientWidth(60);
   form->SetClientHeight(40);

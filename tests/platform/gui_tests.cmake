@@ -3,7 +3,6 @@ kelmora_add_test(platform_gui_test WINDOWS
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/canvas_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/controls_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/face_tables_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/first_frame_rest_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/form_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/long_operation_test.cpp
