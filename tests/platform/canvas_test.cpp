@@ -6,6 +6,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 #include <QSet>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -226,6 +227,58 @@ TEST(CanvasTest, ACellFollowsTheDesignOfEveryFace) {
     }
   }
   EXPECT_GT(compared, 0);
+}
+
+// A text in a cell font is drawn as a run of the face's glyphs: the same
+// pixels and the same width as Qt's shaped text in the same font, for the
+// faces and texts the chart and its print use, in every style.
+TEST(CanvasTest, GlyphRunsDrawWhatShapedTextDraws) {
+  RegisterFontFolder(QCoreApplication::applicationDirPath() +
+                     QStringLiteral("/drives/C/WINDOWS/Fonts"));
+  struct Case {
+    const char* face;
+    int height;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"Astro Symbols", 25, "ABCDEFGHIJ"},
+      {"Astro Symbols", 13, "abcdefghijkl MNOPRSTVW"},
+      {"Astro Symbols", 11, "wvx Q"},
+      {"Ariel", 14, "24 30 59"},
+      {"Ariel", 17, "Kelmora asztrológiai program"},
+      {"Times New Roman", 13, "R S"},
+      {"Times New Roman", 20, "Telepített próba,  2026.12.17.  23:05:03  Budapest,  ARMC: 5:07:30"},
+      {"Times New Roman", 33, "ŐŰőű ÁÉÍÓÖÚÜ"},
+  };
+  int runs = 0;
+  for (const Case& c : cases) {
+    for (const int style : {int{kFontRegular}, int{kFontBold}, int{kFontItalic}}) {
+      const Font font{QString::fromUtf8(c.face), c.height, style};
+      const QString text = QString::fromUtf8(c.text);
+      const CellFont cell = ResolveFont(font);
+      if (cell.face.isValid()) ++runs;
+      QImage drawn(900, 60, QImage::Format_RGB32);
+      drawn.fill(Qt::white);
+      ImageCanvas canvas(&drawn);
+      canvas.font = font;
+      canvas.TextOut(5, 10, text);
+      const int width = canvas.TextWidth(text);
+
+      QImage shaped(drawn.size(), QImage::Format_RGB32);
+      shaped.fill(Qt::white);
+      QPainter painter(&shaped);
+      painter.setRenderHint(QPainter::TextAntialiasing, false);
+      const int shapedWidth = QFontMetrics(cell.font, &shaped).horizontalAdvance(text);
+      painter.fillRect(QRect(5, 10, shapedWidth, cell.cell), Qt::white);
+      painter.setFont(cell.font);
+      painter.drawText(QPoint(5, 10 + cell.ascent), text);
+      painter.end();
+
+      EXPECT_EQ(width, shapedWidth) << c.face << " " << c.height << " style " << style;
+      EXPECT_TRUE(drawn == shaped) << c.face << " " << c.height << " style " << style;
+    }
+  }
+  EXPECT_GT(runs, 0);
 }
 
 TEST(CanvasTest, FontFilesRegisterUnderTheirFileNames) {
