@@ -70,9 +70,7 @@ QString CleanCurrentPath() { return QDir::cleanPath(QDir::currentPath()); }
 
 QString DrivesRoot() {
   if (!RootOverride().isEmpty()) return RootOverride();
-  // Looked for once: every path the program maps asks for it.
-  static const QString programRoot = ProgramDrivesRoot();
-  return programRoot;
+  return ProgramDrivesRoot();
 }
 
 void SetDrivesRoot(const QString& folder) {
