@@ -42,7 +42,8 @@ class PrintDevice {
   virtual void NewPage() = 0;
   virtual void Abort() = 0;
 
-  // The set-up dialog over `parent`: it chooses the printer and its paper,
+  // The set-up dialog over `parent`, above every window of the program
+  // (OpenAboveProgramWindows): it chooses the printer and its paper,
   // never what to print nor a file. True when it was closed with OK.
   virtual bool RunSetupDialog(QWidget* parent) = 0;
 };

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "platform/dialog_stacking.h"
 #include "platform/print_device.h"
 
 namespace kelmora::platform {
@@ -92,6 +93,7 @@ class QtPrintDevice : public PrintDevice {
     }
     QPrintDialog dialog(&printer_, parent);
     PrepareSetupDialog(dialog, printersInstalled);
+    OpenAboveProgramWindows(dialog);
     const bool accepted = dialog.exec() == QDialog::Accepted;
     if (!placeholder.isEmpty()) QFile::remove(placeholder);
     return accepted;

@@ -3,16 +3,23 @@
 // window opened by their own commands, the main window closed as its close
 // box closes it. "Nem" keeps everything as it was; "Igen" ends the loop,
 // also on the way that saves the stepped chart first, whether the save
-// dialog is cancelled or a file is written. Each case is a run of the
-// program and needs a process of its own, as ctest gives it.
+// dialog is cancelled or a file is written; the real question and save
+// dialog open above the tool windows. Each case is a run of the program and
+// needs a process of its own, as ctest gives it.
 #include <gtest/gtest.h>
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -23,10 +30,13 @@
 #include "chartdata/stepper_window.h"
 #include "chartwindow/main_window.h"
 #include "platform/application.h"
+#include "platform/qt_responder.h"
 #include "platform/scripted_responder.h"
 #include "techniques/mundane_window.h"
 #include "techniques/primary_direction_window.h"
 #include "techniques/rectification_window.h"
+#include "tests/support/dialog_answers.h"
+#include "tests/support/home_scope.h"
 #include "tests/support/temp_drives.h"
 
 namespace kelmora {
@@ -50,8 +60,8 @@ struct ExitCase {
 
 void PrintTo(const ExitCase& c, std::ostream* os) { *os << c.name; }
 
-class ProgramExitTest : public platform::TempDrivesTest,
-                        public ::testing::WithParamInterface<ExitCase> {
+// A run of the program with its windows.
+class ProgramWindowsRunTest : public platform::TempDrivesTest {
  protected:
   // The close request a window manager sends for the close box.
   static void CloseByCloseBox(platform::Form& form) {
@@ -83,6 +93,21 @@ class ProgramExitTest : public platform::TempDrivesTest,
     return platform::RunApplication();
   }
 
+  // Opens the stepper, steps the chart a year on, and opens the
+  // primary-direction, rectification and mundane-house windows.
+  static void OpenToolWindows(bool step) {
+    ASSERT_NE(Form7, nullptr);
+    Form1->PanelButton4Leptet->Click();    // "Léptet"
+    if (step) Form7->Buttons[1]->Click();  // a year on
+    Form1->Primer1->Click();               // Progressziók > Primer direkció
+    Form12->Button_Pontositas1->Click();   // "Pontosítás"
+    Form1->PanelButton6MHP->Click();       // "MHP"
+  }
+};
+
+class ProgramExitTest : public ProgramWindowsRunTest,
+                        public ::testing::WithParamInterface<ExitCase> {
+ protected:
   platform::ScriptedResponder responder;
   platform::ResponderScope scope{responder};
 };
@@ -99,12 +124,7 @@ TEST_P(ProgramExitTest, NoKeepsEveryWindowAndYesEndsTheProgramWhateverIsOpen) {
   bool allOpened = false;
   bool keptAfterNo = false;
   const int result = RunProgram([&] {
-    ASSERT_NE(Form7, nullptr);
-    Form1->PanelButton4Leptet->Click();         // "Léptet"
-    if (c.stepped) Form7->Buttons[1]->Click();  // a year on
-    Form1->Primer1->Click();                    // Progressziók > Primer direkció
-    Form12->Button_Pontositas1->Click();        // "Pontosítás"
-    Form1->PanelButton6MHP->Click();            // "MHP"
+    OpenToolWindows(c.stepped);
     allOpened = true;
     for (platform::Form* form : OpenWindows()) allOpened = allOpened && form->Visible();
 
@@ -143,6 +163,60 @@ INSTANTIATE_TEST_SUITE_P(ExitPaths, ProgramExitTest,
                          [](const ::testing::TestParamInfo<ExitCase>& info) {
                            return std::string(info.param.name);
                          });
+
+// The real question and save dialog of the exit, with the tool windows open
+// (all of them stay on top): both open over a window of the program and
+// stay on top too. The save dialog opens as the main window closes, when no
+// window is active: over the main window.
+TEST_F(ProgramWindowsRunTest, TheExitsDialogsOpenAboveTheToolWindows) {
+  if (platform::Terminated()) {
+    GTEST_SKIP() << "the program has already ended in this process; run each case alone";
+  }
+  QTemporaryDir home;  // where the file dialog keeps its settings
+  ASSERT_TRUE(home.isValid());
+  platform::HomeScope homeScope(home.path());
+  ProgramWindows windows;
+  struct Seen {
+    QString title;
+    QWidget* parent = nullptr;
+    bool staysOnTop = false;
+    bool saves = false;
+  };
+  Seen question, save;
+  const auto look = [](QDialog& dialog, Seen& seen) {
+    seen.title = dialog.windowTitle();
+    seen.parent = dialog.parentWidget();
+    seen.staysOnTop = dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    auto* files = qobject_cast<QFileDialog*>(&dialog);
+    seen.saves = files && files->acceptMode() == QFileDialog::AcceptSave;
+  };
+  platform::QtResponder realDialogs;
+  platform::ResponderScope scope(realDialogs);
+  platform::DialogAnswers answers({
+      [&](QDialog& dialog) {
+        look(dialog, question);
+        if (auto* box = qobject_cast<QMessageBox*>(&dialog)) box->button(QMessageBox::Yes)->click();
+      },
+      [&](QDialog& dialog) { look(dialog, save); },  // cancelled
+  });
+  std::vector<QWidget*> programWindows;
+  const int result = RunProgram([&] {
+    OpenToolWindows(true);
+    for (platform::Form* form : OpenWindows()) programWindows.push_back(form->Window());
+    CloseByCloseBox(*Form1);
+  });
+
+  EXPECT_EQ(result, 0);
+  EXPECT_TRUE(platform::Terminated());
+  ASSERT_EQ(answers.Shown(), 2u);
+  EXPECT_EQ(question.title, QStringLiteral("Kilépés és adatok mentése"));
+  EXPECT_NE(std::find(programWindows.begin(), programWindows.end(), question.parent),
+            programWindows.end());
+  EXPECT_TRUE(question.staysOnTop);
+  EXPECT_TRUE(save.saves);
+  EXPECT_EQ(save.parent, Form1->Window());
+  EXPECT_TRUE(save.staysOnTop);
+}
 
 }  // namespace
 }  // namespace kelmora

@@ -3,6 +3,7 @@ kelmora_add_test(platform_gui_test WINDOWS
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/canvas_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/controls_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/dialog_stacking_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/first_frame_rest_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/form_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/long_operation_test.cpp

@@ -19,6 +19,7 @@
 
 #include "platform/qt_responder.h"
 #include "platform/scripted_responder.h"
+#include "tests/support/home_scope.h"
 
 namespace kelmora::platform {
 namespace {
@@ -83,28 +84,6 @@ TEST(PrinterTest, DefaultPdfNameIsFoundByItsProgramName) {
   EXPECT_TRUE(path.contains(QRegularExpression(QStringLiteral("Kelmora-\\d{8}-\\d{6}\\.pdf$"))))
       << path.toStdString();
 }
-
-// HOME and the XDG configuration pointed at a temporary folder for the scope,
-// so that the documents folder is one of the test's.
-class HomeScope {
- public:
-  explicit HomeScope(const QString& home)
-      : home_(qgetenv("HOME")), config_(qgetenv("XDG_CONFIG_HOME")) {
-    qputenv("HOME", QFile::encodeName(home));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + QStringLiteral("/.config")));
-  }
-  ~HomeScope() {
-    qputenv("HOME", home_);
-    if (config_.isEmpty()) {
-      qunsetenv("XDG_CONFIG_HOME");
-    } else {
-      qputenv("XDG_CONFIG_HOME", config_);
-    }
-  }
-
- private:
-  QByteArray home_, config_;
-};
 
 void PrintOnePage(Printer& printer) {
   printer.BeginDoc();

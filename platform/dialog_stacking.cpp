@@ -1,0 +1,32 @@
+#include "platform/dialog_stacking.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+
+namespace kelmora::platform {
+namespace {
+
+bool StayOnTopWindowShows(const QWidget& besides) {
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  return std::any_of(windows.begin(), windows.end(), [&](const QWidget* window) {
+    return window != &besides && window->isVisible() &&
+           window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+  });
+}
+
+}  // namespace
+
+void OpenAboveProgramWindows(QDialog& dialog) {
+  if (!StayOnTopWindowShows(dialog)) return;
+  dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
+  // Window layers are the X11 window managers' own; elsewhere the dialog
+  // keeps its parent, which a Wayland compositor keeps it above.
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+  dialog.winId();
+  dialog.windowHandle()->setTransientParent(nullptr);
+}
+
+}  // namespace kelmora::platform
