@@ -1,13 +1,15 @@
-# kelmora_add_test(<name> [WINDOWS] SOURCES <files...> LIBS <targets...>)
+# kelmora_add_test(<name> [WINDOWS] SOURCES <files...> LIBS <targets...>
+#                  [ENVIRONMENT <VAR=value...>])
 # One GoogleTest program registered with CTest. Every test runs on Qt's
 # offscreen platform, so no display is needed, window or not. A WINDOWS
 # program gets the shared test main (the application object and the filled
-# tables) and the fixtures of tests/support/.
+# tables) and the fixtures of tests/support/. ENVIRONMENT adds to the
+# environment its tests run in.
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
 function(kelmora_add_test name)
-  cmake_parse_arguments(ARG "WINDOWS" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "WINDOWS" "" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   if(ARG_WINDOWS)
     add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/window_test_main.cpp)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
@@ -19,7 +21,7 @@ function(kelmora_add_test name)
   # Listing the tests runs the program too, before any test property applies:
   # start it through env so that it never looks for a display either.
   # In a sanitizer build both carry the sanitizers' options as well.
-  set(environment QT_QPA_PLATFORM=offscreen ${KELMORA_SANITIZER_ENVIRONMENT})
+  set(environment QT_QPA_PLATFORM=offscreen ${KELMORA_SANITIZER_ENVIRONMENT} ${ARG_ENVIRONMENT})
   set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR /usr/bin/env ${environment})
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST

@@ -33,15 +33,8 @@ QHash<ResolvedKey, CellFont>& ResolvedCache() {
   return cache;
 }
 
-// A face's design ascent and descent per pixel, and the face loaded at the
-// default size.
-struct FaceDesign {
-  QPointF perPixel;
-  QRawFont face;
-};
-
-QHash<QString, FaceDesign>& DesignCache() {
-  static QHash<QString, FaceDesign> cache;
+QHash<QString, QPointF>& DesignCache() {
+  static QHash<QString, QPointF> cache;
   return cache;
 }
 
@@ -71,27 +64,25 @@ int DeviceDpi(const QPaintDevice* device) { return device ? device->logicalDpiY(
 // is read once. The face is taken as loaded at the default size, which the
 // windows load anyway, and scaled to the large size, which shares the loaded
 // face: loading the face at that size would cost a font match of its own.
-FaceDesign DesignMetrics(QFont f, int style, const QPaintDevice* device) {
+QPointF DesignMetrics(QFont f, int style, const QPaintDevice* device) {
   const QString key = QStringLiteral("%1|%2|%3").arg(f.family()).arg(style).arg(DeviceDpi(device));
   auto found = DesignCache().constFind(key);
   if (found != DesignCache().constEnd()) return *found;
   constexpr int kLargePixelSize = 1000;
   f.setPixelSize(kDefaultPixelSize);
-  const QRawFont face = QRawFont::fromFont(device ? QFont(f, device) : f);
+  QRawFont face = QRawFont::fromFont(device ? QFont(f, device) : f);
   QPointF design;
   if (face.isValid()) {
-    QRawFont large = face;
-    large.setPixelSize(kLargePixelSize);
-    design = QPointF(large.ascent() / kLargePixelSize, large.descent() / kLargePixelSize);
+    face.setPixelSize(kLargePixelSize);
+    design = QPointF(face.ascent() / kLargePixelSize, face.descent() / kLargePixelSize);
   } else {
     f.setPixelSize(kLargePixelSize);
     f.setHintingPreference(QFont::PreferNoHinting);
     const QFontMetricsF metrics = device ? QFontMetricsF(f, device) : QFontMetricsF(f);
     design = QPointF(metrics.ascent() / kLargePixelSize, metrics.descent() / kLargePixelSize);
   }
-  const FaceDesign faceDesign{design, face};
-  DesignCache().insert(key, faceDesign);
-  return faceDesign;
+  DesignCache().insert(key, design);
+  return design;
 }
 
 }  // namespace
@@ -123,18 +114,12 @@ CellFont ResolveFont(const Font& font, const QPaintDevice* device) {
     const QFontMetrics metrics = device ? QFontMetrics(f, device) : QFontMetrics(f);
     resolved = CellFont{f, metrics.ascent() + metrics.descent(), metrics.ascent()};
   } else {
-    const FaceDesign faceDesign = DesignMetrics(f, font.style, device);
-    const QPointF design = faceDesign.perPixel;
+    const QPointF design = DesignMetrics(f, font.style, device);
     const double perPixel = design.x() + design.y();
     const int cell = font.height;
-    const int pixelSize = std::max(1, static_cast<int>(std::lround(cell / perPixel)));
-    f.setPixelSize(pixelSize);
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(cell / perPixel))));
     const int ascent = static_cast<int>(std::lround(cell * design.x() / perPixel));
     resolved = CellFont{f, cell, ascent};
-    if (faceDesign.face.isValid()) {
-      resolved.face = faceDesign.face;
-      resolved.face.setPixelSize(pixelSize);
-    }
   }
   ResolvedCache().insert(key, resolved);
   return resolved;

@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QFont>
-#include <QRawFont>
 #include <QString>
 
 class QPaintDevice;
@@ -43,10 +42,6 @@ struct CellFont {
   QFont font;
   int cell;    // ascent plus descent, pixels
   int ascent;  // from the top of the cell to the baseline
-  // For a positive height, the face at the font's pixel size as a raw font
-  // (invalid where the face cannot be read so): scaled from the face the
-  // windows load at the default size, it needs no font match of its own.
-  QRawFont face = {};
 };
 
 // The Qt font for `font` on `device` (the screen when null): the face mapped

@@ -1,9 +1,7 @@
 #include "platform/painter_canvas.h"
 
 #include <QFontMetrics>
-#include <QGlyphRun>
 #include <QPainter>
-#include <optional>
 
 namespace kelmora::platform {
 namespace {
@@ -11,41 +9,6 @@ namespace {
 void PrepareForShapes(QPainter& p) {
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setRenderHint(QPainter::TextAntialiasing, false);
-}
-
-// A text laid out as a run of the face's glyphs, each at the advances of
-// the ones before it, and its width.
-struct GlyphLine {
-  QGlyphRun run;
-  int width;
-};
-
-// Where the face holds a glyph for every character and the text needs no
-// line drawn under or through it, the text is drawn as a run of the face's
-// glyphs at their advances, as the glyphs of a text drawn without shaping:
-// with kerning off and in faces without ligatures (the symbol fonts and the
-// stand-ins the chart is written in) the same glyphs at the same places as
-// the shaped text, but with no font match of its own at every new height,
-// which costs the first chart a dozen of them.
-std::optional<GlyphLine> GlyphLineOf(const CellFont& resolved, const QString& text) {
-  if (!resolved.face.isValid() || text.isEmpty() || resolved.font.underline() ||
-      resolved.font.strikeOut()) {
-    return std::nullopt;
-  }
-  const QList<quint32> glyphs = resolved.face.glyphIndexesForString(text);
-  if (glyphs.size() != text.size() || glyphs.contains(0)) return std::nullopt;
-  QList<QPointF> positions;
-  positions.reserve(glyphs.size());
-  QPointF pen;
-  for (const QPointF& advance : resolved.face.advancesForGlyphIndexes(glyphs)) {
-    positions.append(pen);
-    pen += advance;
-  }
-  GlyphLine line{QGlyphRun(), qRound(pen.x())};
-  line.run.setRawFont(resolved.face);
-  line.run.setGlyphIndexes(glyphs);
-  line.run.setPositions(positions);
-  return line;
 }
 
 }  // namespace
@@ -103,32 +66,28 @@ void PainterCanvas::Ellipse(int x1, int y1, int x2, int y2) {
   EndOperation(p);
 }
 
+// A text is drawn and measured by Qt's own text drawing in the cell's font:
+// what the desktop's font settings give that face at that size, shaped as
+// the text needs (soft hyphens, tabs, accents, ligatures). A run of glyphs
+// from a face loaded at one size and scaled would carry that size's settings
+// to every size and draw the characters unshaped.
 void PainterCanvas::TextOut(int x, int y, const QString& text) {
-  const CellFont resolved = ResolveFont(font, MetricsDevice());
-  const std::optional<GlyphLine> line = GlyphLineOf(resolved, text);
-  const int width = line ? line->width : TextWidth(text);
+  const int width = TextWidth(text);
   if (QPainter* p = BeginOperation()) {
     PrepareForShapes(*p);
+    const CellFont resolved = ResolveFont(font, MetricsDevice());
     p->setFont(resolved.font);
     if (brush.style == BrushStyle::Solid) {
       p->fillRect(QRect(x, y, width, resolved.cell), brush.color);
     }
     p->setPen(font.color);
-    if (line) {
-      p->drawGlyphRun(QPointF(x, y + resolved.ascent), line->run);
-    } else {
-      p->drawText(QPoint(x, y + resolved.ascent), text);
-    }
+    p->drawText(QPoint(x, y + resolved.ascent), text);
     EndOperation(p);
   }
   penPos_ = QPoint(x + width, y);
 }
 
 int PainterCanvas::TextWidth(const QString& text) {
-  if (font.height > 0) {
-    const CellFont resolved = ResolveFont(font, MetricsDevice());
-    if (const std::optional<GlyphLine> line = GlyphLineOf(resolved, text)) return line->width;
-  }
   const QFont qfont = ToQFont(font, MetricsDevice());
   return QFontMetrics(qfont, MetricsDevice()).horizontalAdvance(text);
 }

@@ -229,10 +229,14 @@ TEST(CanvasTest, ACellFollowsTheDesignOfEveryFace) {
   EXPECT_GT(compared, 0);
 }
 
-// A text in a cell font is drawn as a run of the face's glyphs: the same
-// pixels and the same width as Qt's shaped text in the same font, for the
-// faces and texts the chart and its print use, in every style.
-TEST(CanvasTest, GlyphRunsDrawWhatShapedTextDraws) {
+// The canvas draws and measures a text as Qt's own text drawing does in the
+// same font: the same pixels and the same width, whatever the desktop's font
+// settings (the suite runs again under autohinting and under settings that
+// change with the size), for the faces and texts the chart and its print use,
+// in every style, and for texts that shaping changes: a soft hyphen (which a
+// chart name can hold) shows nothing, a tab moves to its stop, a decomposed
+// accent sits on its letter, and a face with ligatures joins "ffi" and "fl".
+TEST(CanvasTest, TextIsWhatQtsTextDrawingGives) {
   RegisterFontFolder(QCoreApplication::applicationDirPath() +
                      QStringLiteral("/drives/C/WINDOWS/Fonts"));
   struct Case {
@@ -249,14 +253,17 @@ TEST(CanvasTest, GlyphRunsDrawWhatShapedTextDraws) {
       {"Times New Roman", 13, "R S"},
       {"Times New Roman", 20, "Telepített próba,  2026.12.17.  23:05:03  Budapest,  ARMC: 5:07:30"},
       {"Times New Roman", 33, "ŐŰőű ÁÉÍÓÖÚÜ"},
+      {"Times New Roman", 20, "Kiss\u00ADné Szabó"},
+      {"Times New Roman", 20, "Go\u030Bz Bo\u030Bze"},
+      {"Ariel", 14, "Nap\t12° 30'"},
+      {"DejaVu Sans", 13, "office fl"},
+      {"DejaVu Sans", 25, "office fl"},
   };
-  int runs = 0;
   for (const Case& c : cases) {
     for (const int style : {int{kFontRegular}, int{kFontBold}, int{kFontItalic}}) {
       const Font font{QString::fromUtf8(c.face), c.height, style};
       const QString text = QString::fromUtf8(c.text);
       const CellFont cell = ResolveFont(font);
-      if (cell.face.isValid()) ++runs;
       QImage drawn(900, 60, QImage::Format_RGB32);
       drawn.fill(Qt::white);
       ImageCanvas canvas(&drawn);
@@ -275,10 +282,11 @@ TEST(CanvasTest, GlyphRunsDrawWhatShapedTextDraws) {
       painter.end();
 
       EXPECT_EQ(width, shapedWidth) << c.face << " " << c.height << " style " << style;
+      EXPECT_EQ(canvas.PenPos(), QPoint(5 + shapedWidth, 10))
+          << c.face << " " << c.height << " style " << style;
       EXPECT_TRUE(drawn == shaped) << c.face << " " << c.height << " style " << style;
     }
   }
-  EXPECT_GT(runs, 0);
 }
 
 TEST(CanvasTest, FontFilesRegisterUnderTheirFileNames) {
