@@ -15,10 +15,10 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include "platform/qt_responder.h"
 #include "platform/scripted_responder.h"
+#include "tests/support/dialog_answers.h"
 #include "tests/support/home_scope.h"
 
 namespace kelmora::platform {
@@ -165,9 +165,13 @@ TEST(PrinterTest, SetUpDialogNamesNoFileAndPrintsNothing) {
   Printer printer;
   QString title, okText;
   bool fileShown = false;
-  QTimer::singleShot(100, [&] {
-    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+  bool shown = false;
+  // The dialog is looked at inside its own modal loop, whatever the time the
+  // print module takes to load and the dialog to build.
+  DialogAnswers answers({[&](QDialog& shownDialog) {
+    auto* dialog = qobject_cast<QPrintDialog*>(&shownDialog);
     ASSERT_NE(nullptr, dialog);
+    shown = true;
     title = dialog->windowTitle();
     if (auto* box = dialog->findChild<QDialogButtonBox*>()) {
       okText = box->button(QDialogButtonBox::Ok)->text();
@@ -176,9 +180,10 @@ TEST(PrinterTest, SetUpDialogNamesNoFileAndPrintsNothing) {
       fileShown = file->isVisible();
     }
     dialog->accept();
-  });
+  }});
   QtResponder responder;
   EXPECT_TRUE(responder.PrinterSetup(printer));
+  EXPECT_TRUE(shown);
   EXPECT_EQ(QStringLiteral("Nyomtatóbeállítás"), title);
   EXPECT_EQ(QStringLiteral("OK"), okText);
   EXPECT_FALSE(fileShown);
