@@ -2,12 +2,19 @@
 # installed program's path and installs it in <datadir>/applications.
 # Expects KELMORA_DESKTOP_TEMPLATE, KELMORA_DESKTOP_WORK_DIR, KELMORA_BINDIR and
 # KELMORA_DATADIR; CMAKE_INSTALL_PREFIX is the prefix of this installation.
+#
+# A relative folder is taken, as file(INSTALL) takes its destination, from
+# the folder the installation runs in (that of `cmake --install`), so the
+# entry names the program where it was put, by an absolute path: a desktop
+# starts it from a folder of its own choosing.
 function(kelmora_full_install_dir dir out)
-  if(IS_ABSOLUTE "${dir}")
-    set(${out} "${dir}" PARENT_SCOPE)
-  else()
-    set(${out} "${CMAKE_INSTALL_PREFIX}/${dir}" PARENT_SCOPE)
+  if(NOT IS_ABSOLUTE "${dir}")
+    set(dir "${CMAKE_INSTALL_PREFIX}/${dir}")
   endif()
+  if(NOT IS_ABSOLUTE "${dir}")
+    set(dir "${CMAKE_CURRENT_BINARY_DIR}/${dir}")
+  endif()
+  set(${out} "${dir}" PARENT_SCOPE)
 endfunction()
 
 kelmora_full_install_dir("${KELMORA_BINDIR}" _bindir)

@@ -2,6 +2,7 @@
 list(APPEND KELMORA_PLATFORM_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/drives.cpp
   ${CMAKE_CURRENT_LIST_DIR}/program_files.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/program_module.cpp
   ${CMAKE_CURRENT_LIST_DIR}/wildcard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/file_listing.cpp
   ${CMAKE_CURRENT_LIST_DIR}/windows1250.cpp

@@ -1,13 +1,13 @@
 #include "platform/media_player.h"
 
 #include <QFileInfo>
-#include <QLibrary>
 
 #include "platform/drives.h"
 #include "platform/file_handle.h"
 #include "platform/io_error.h"
 #include "platform/media_session.h"
 #include "platform/program_files.h"
+#include "platform/program_module.h"
 
 namespace kelmora::platform {
 
@@ -24,11 +24,11 @@ int NextDeviceId() {
 }
 
 // The media module's entry point, loaded once, at the first open; null
-// when the module is missing or cannot be loaded.
+// when the module is missing, is no regular file or cannot be loaded.
 MakeMediaSession MediaSessionMaker() {
   static const MakeMediaSession maker = [] {
-    QLibrary module(ModulePath(QLatin1String(kMediaModuleFile)));
-    return reinterpret_cast<MakeMediaSession>(module.resolve(kMakeMediaSessionSymbol));
+    return reinterpret_cast<MakeMediaSession>(
+        LoadModuleEntry(ModulePath(QLatin1String(kMediaModuleFile)), kMakeMediaSessionSymbol));
   }();
   return maker;
 }

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLibrary>
 #include <QPageLayout>
 #include <QPainter>
 #include <QStandardPaths>
@@ -16,6 +15,7 @@
 
 #include "platform/print_device.h"
 #include "platform/program_files.h"
+#include "platform/program_module.h"
 #include "platform/responder.h"
 
 namespace kelmora::platform {
@@ -68,8 +68,8 @@ void CreatePdfFile(const QString& path) {
 // A new device from the print module, loaded at the first call.
 std::unique_ptr<PrintDevice> MakeDevice() {
   static const MakePrintDevice maker = [] {
-    QLibrary module(ModulePath(QLatin1String(kPrintModuleFile)));
-    return reinterpret_cast<MakePrintDevice>(module.resolve(kMakePrintDeviceSymbol));
+    return reinterpret_cast<MakePrintDevice>(
+        LoadModuleEntry(ModulePath(QLatin1String(kPrintModuleFile)), kMakePrintDeviceSymbol));
   }();
   if (!maker) {
     ThrowNotStarted(QStringLiteral("A nyomtatómodul (%1) nem tölthető be.")

@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
-# The installed program: installs the build into a temporary prefix and starts
-# the installed program from another folder, with the probe library
+# The installed program: installs the build into temporary prefixes, given
+# as an absolute folder, as a folder relative to the one the installation
+# runs in, and so with a staging root (DESTDIR); the desktop entry of each
+# must name the installed program by its absolute path, without the staging
+# root. Then starts the program by the path in the entry of the relative
+# prefix, from another folder, with the probe library
 # (installed_program_probe.cpp) using it. Its glyphs must be drawn in the
 # bundled symbol font, and "Nyomtat" must print the chart, in that font, to a
 # PDF file in the documents folder, with the installed print module.
@@ -18,15 +22,46 @@ fail() {
 }
 [[ -f $probe ]] || fail "no probe library $probe"
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-prefix=$work/prefix
+work=$(realpath -- "$(mktemp -d)")
 # cmake --install writes the list of what it installed into the build folder:
 # the list of the user's own installation is put back.
 manifest=$build/install_manifest.txt
 if [[ -f $manifest ]]; then cp -p "$manifest" "$work/manifest"; fi
-cmake --install "$build" --prefix "$prefix" >/dev/null
-if [[ -f $work/manifest ]]; then cp -p "$work/manifest" "$manifest"; else rm -f "$manifest"; fi
+restore_manifest() {
+  if [[ -f $work/manifest ]]; then cp -p "$work/manifest" "$manifest"; else rm -f "$manifest"; fi
+}
+trap 'restore_manifest; rm -rf "$work"' EXIT
+
+# install_into <staging root or ""> <prefix as given>: installs from the
+# folder "installer" and gives the path of the program that the desktop entry
+# names.
+install_into() {
+  (cd "$work/installer" && DESTDIR=$1 cmake --install "$build" --prefix "$2" >/dev/null) ||
+    fail "cmake --install with --prefix $2 failed"
+  local folder
+  folder=$(cd "$work/installer" && realpath -m -- "$2")
+  local entry=$1$folder/$data_folder/applications/kelmora.desktop
+  [[ -f $entry ]] || fail "no desktop entry at $entry"
+  local exec_line
+  exec_line=$(grep -- '^Exec=' "$entry") || fail "no Exec line in $entry"
+  [[ $exec_line =~ ^Exec=\"(/[^\"]*)\"$ ]] ||
+    fail "the desktop entry of --prefix $2 does not name the program by an absolute path: $exec_line"
+  local program=${BASH_REMATCH[1]}
+  if [[ $2 == /* ]]; then
+    [[ $program == "$2/bin/kelmora" ]] || fail "the desktop entry of --prefix $2 names $program"
+  else
+    [[ $(realpath -m -- "$program") == "$folder/bin/kelmora" ]] ||
+      fail "the desktop entry of --prefix $2 names $program, not $folder/bin/kelmora"
+  fi
+  [[ -x $1$program ]] || fail "$1$program is no program"
+  echo "$program"
+}
+mkdir -p "$work/installer"
+install_into "" "$work/absolute" >/dev/null
+install_into "$work/staging" ../staged >/dev/null
+[[ ! -e $work/staged ]] || fail "the staged installation put files outside its staging root"
+program=$(install_into "" ../prefix)
+prefix=$work/prefix
 
 home=$work/home
 mkdir -p "$home/Documents" "$work/elsewhere"
@@ -36,7 +71,7 @@ cd "$work/elsewhere"
 # the program; the time limit only keeps a broken probe from hanging.
 status=0
 output=$(timeout 60 env HOME="$home" XDG_CONFIG_HOME="$home/.config" CUPS_SERVER="$work/no-cups" \
-  QT_QPA_PLATFORM=offscreen LD_PRELOAD="$probe" "$prefix/bin/kelmora") || status=$?
+  QT_QPA_PLATFORM=offscreen LD_PRELOAD="$probe" "$program") || status=$?
 echo "$output"
 [[ $status -eq 0 ]] || fail "the installed program ended with status $status"
 
@@ -53,6 +88,4 @@ grep -qF -- "message: " <<<"$output" || fail "no message after the print"
 grep -F -- "message: " <<<"$output" | grep -qF -- "${pdfs[0]}" || fail "the message names no PDF"
 [[ $(head -c 5 "${pdfs[0]}") == "%PDF-" ]] || fail "${pdfs[0]} is no PDF"
 grep -aq "AstroSymbols" "${pdfs[0]}" || fail "the PDF has no Astro Symbols font"
-grep -qxF "Exec=\"$prefix/bin/kelmora\"" "$prefix/$data_folder/applications/kelmora.desktop" ||
-  fail "the desktop entry does not start the installed program"
 echo "OK"

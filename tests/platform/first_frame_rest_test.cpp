@@ -164,12 +164,16 @@ TEST_F(FirstFrameRestTest, ShowingAndSizingAWindowDoNotRunIt) {
 // Events that would run the rest on the GUI thread leave it waiting when
 // they are delivered on another thread: the worker's events come and go
 // while the rest waits, and the rest runs later, on the GUI thread alone.
+// The events are made on the GUI thread, where Qt makes its input events:
+// the first input event made on the worker would have Qt create its input
+// devices there, children of an object of the GUI thread.
 TEST_F(FirstFrameRestTest, EventsOnAnotherThreadLeaveItWaiting) {
+  std::vector<std::unique_ptr<QEvent>> events;
+  for (const ActingEvent& acting : ActingEvents()) events.push_back(acting.make());
   Defer();
-  std::thread worker([] {
+  std::thread worker([&events] {
     QObject target;
-    for (const ActingEvent& acting : ActingEvents()) {
-      const std::unique_ptr<QEvent> event = acting.make();
+    for (const std::unique_ptr<QEvent>& event : events) {
       QCoreApplication::sendEvent(&target, event.get());
     }
   });
