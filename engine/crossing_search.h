@@ -40,20 +40,26 @@ struct Crossing {
   double fraction = 0;        // motionToTarget / dailyMotion: [0, 1) direct, (0, 1] retrograde
   double secondsOfDay = 0;    // motionToTarget × 86400 / dailyMotion
   // The clock time of the whole seconds after 0h: motionToTarget × 86400 /
-  // dailyMotion cut toward zero, exactly (in integers for whole values), so
-  // that a crossing on a whole second reads that second; a retrograde day
-  // whose target is the next day's longitude gives 24:00:00 on this day.
+  // dailyMotion cut toward zero, exactly (in integers for the table's whole
+  // longitudes), with a target that is the double nearest to a point of the
+  // 1/86400" grid read as that point, so that a crossing on a whole second
+  // reads that second and one a hair before it the second before; a
+  // retrograde day whose target is the next day's longitude gives 24:00:00
+  // on this day.
   int32_t hour = 0;
   int32_t minute = 0;
   int32_t second = 0;
 };
 
 // The target of a search for a longitude the engine gives in degrees, in
-// arc-seconds. A longitude taken from a table value (a body at 0h UT of a
-// record, or held at the first record for a moment before the table) comes
-// back as exactly that whole value: multiplied back from degrees it can
-// land a hair below it, and its crossing would then fall on the day before,
-// or before the table.
+// arc-seconds. A longitude cast at a whole second of UT (a body, or an angle
+// that lands there) lies on the grid of 1/86400 arc-second; multiplied back
+// from degrees it can land a hair beside its point of the grid, and comes
+// back as the double nearest to that point, which the search reads as the
+// point itself. A table value (a body at 0h UT of a record, or held at the
+// first record for a moment before the table) so comes back as exactly that
+// whole value: a hair below it, its crossing would fall on the day before,
+// or before the table. Any other longitude stays as it is.
 double TargetArcsecOf(double longitudeDegrees);
 
 // The day test on given values: longitudes at the day's start (l0) and at

@@ -44,6 +44,10 @@ TEST(CrossingSearchTest, TargetOfALongitudeInDegrees) {
     EXPECT_NEAR(TargetArcsecOf(between / 3600), between, 1e-9) << between;
     EXPECT_NE(TargetArcsecOf(between / 3600), std::nearbyint(between)) << between;
   }
+  // A point of the grid comes back as the double nearest to it; an MC 4.3e-5
+  // of a grid step beside one stays where it is.
+  EXPECT_EQ(TargetArcsecOf(472037.71055555553 / 3600), 472037.71055555553);
+  EXPECT_EQ(TargetArcsecOf(131.12156409465007), 472037.63074074022);
 }
 
 TEST(CrossingSearchTest, DayTestOnSyntheticDays) {
@@ -80,6 +84,16 @@ TEST(CrossingSearchTest, DayTestOnSyntheticDays) {
       // 33120 × 86400 / 51840 is 55200 exactly; a rounded fraction read 15:19:59.
       {"whole second", 947580, 999420, 'D', 980700, true, 15, 20, 0},
       {"whole second retrograde", 999420, 947580, 'R', 966300, true, 15, 20, 0},
+      // 01:20:52 less a hair: a target beside the grid of 1/86400", not on it
+      // (an MC), reads the second before; the double nearest to a point of
+      // the grid reads that point's second from either side of it.
+      {"a hair before a whole second", 471844, 475292, 'D', 472037.63074074022, true, 1, 20, 51},
+      {"retrograde, a hair before a whole second", 475292, 471844, 'R', 475098.3692592598, true, 1,
+       20, 51},
+      {"on the grid, the double below its point", 471844, 475292, 'D', 472037.71055555553, true, 1,
+       20, 54},
+      {"retrograde on the grid, the double above its point", 475292, 471844, 'R',
+       475098.28944444447, true, 1, 20, 54},
   };
   for (const DayCase& c : cases) {
     const std::optional<Crossing> crossing = CrossingBetween(c.l0, c.l1, c.letter, c.target);

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "tables/tables.h"
 
@@ -64,38 +66,98 @@ TEST(LookUpPlace, NamesCompareExactly) {
   EXPECT_EQ(171000, Look("Szegedd").latitude);
 }
 
-// Every atlas name gives its own entry; a near miss (a blank before or
-// after, a letter short, a NUL before or after) gives the entry of the name
-// it then spells, if the atlas has one ("Baj" for "Baja"), else Budapest.
-// The entries are found by name in a map of the atlas.
-TEST(LookUpPlace, EveryAtlasNameAndItsNearMisses) {
-  std::map<std::string, const helyseg*> byName;
-  for (const helyseg& place : atlas) {
-    if (place.name != nullptr) byName.emplace(place.name, &place);  // the first entry stays
+// The first atlas entry of the name, found by walking the atlas from its
+// first entry, or null.
+const helyseg* WalkTheAtlas(const std::string& name) {
+  static const std::vector<std::string_view> names = [] {
+    std::vector<std::string_view> list;
+    for (const helyseg& place : atlas) list.push_back(place.name ? place.name : "");
+    return list;
+  }();
+  for (int k = Atlas::low; k <= Atlas::high; ++k) {
+    if (atlas[k].name != nullptr && names[k - Atlas::low] == name) return &atlas[k];
   }
-  ASSERT_GT(byName.size(), 3000u);
-  int nearMissesInTheAtlas = 0;
-  for (const auto& [name, entry] : byName) {
-    for (const std::string& probe : {name, name + " ", " " + name, name.substr(0, name.size() - 1),
-                                     name + std::string(1, '\0'), std::string(1, '\0') + name}) {
-      const PlaceOutputs o = Look(probe);
-      const auto found = probe.find('\0') == std::string::npos ? byName.find(probe) : byName.end();
-      if (found == byName.end()) {
-        ASSERT_EQ(171000, o.latitude) << probe;
-        ASSERT_EQ(68640, o.longitude) << probe;
-        ASSERT_EQ(1, o.zone) << probe;
-        continue;
-      }
-      if (probe != name) ++nearMissesInTheAtlas;
-      const helyseg& want = *found->second;
-      ASSERT_EQ(want.zone, o.zone) << probe;
-      ASSERT_EQ(want.latitude, o.latitude) << probe;
-      ASSERT_EQ(want.longitude, o.longitude) << probe;
-      ASSERT_EQ(want.latitudeLetter, o.latitudeLetter) << probe;
-      ASSERT_EQ(want.longitudeLetter, o.longitudeLetter) << probe;
+  return nullptr;
+}
+
+// The name with every accented letter of the atlas's names written plain.
+std::string WithoutAccents(std::string name) {
+  static const std::pair<std::string_view, char> accents[] = {
+      {"á", 'a'}, {"é", 'e'}, {"í", 'i'}, {"ó", 'o'}, {"ö", 'o'}, {"ő", 'o'},
+      {"ú", 'u'}, {"ü", 'u'}, {"ű", 'u'}, {"Á", 'A'}, {"É", 'E'}, {"Í", 'I'},
+      {"Ó", 'O'}, {"Ö", 'O'}, {"Ő", 'O'}, {"Ú", 'U'}, {"Ü", 'U'}, {"Ű", 'U'}};
+  for (const auto& [accented, plain] : accents) {
+    for (size_t at = name.find(accented); at != std::string::npos; at = name.find(accented, at)) {
+      name.replace(at, accented.size(), 1, plain);
     }
   }
-  // Some names are another name a letter short.
+  return name;
+}
+
+// The name with its first plain a or e accented.
+std::string WithAnAccent(std::string name) {
+  const size_t at = name.find_first_of("ae");
+  if (at != std::string::npos) name.replace(at, 1, name[at] == 'a' ? "á" : "é");
+  return name;
+}
+
+// The name with its ASCII letters in upper or in lower case.
+std::string InCase(std::string name, bool upper) {
+  for (char& c : name) {
+    if (upper && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (!upper && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return name;
+}
+
+// Every atlas name gives its own entry, and every near miss (other case, an
+// accent more or less, a blank or a NUL before or after, a letter short or
+// more, half the name) gives what a walk of the atlas from its first entry
+// finds for it: the entry of the name it then spells ("Baj" for "Baja"),
+// else Budapest.
+TEST(LookUpPlace, EveryAtlasNameAndItsNearMissesAsTheAtlasWalkFindsThem) {
+  const helyseg kBudapest{"Budapest", 1, 171000, 68640, 'N', 'E'};
+  int names = 0, nearMissesInTheAtlas = 0;
+  for (const helyseg& entry : atlas) {
+    if (entry.name == nullptr) continue;
+    ++names;
+    const std::string name = entry.name;
+    // The first letter in the other case.
+    const std::string toggled = InCase(name.substr(0, 1), name[0] >= 'a') + name.substr(1);
+    const std::string probes[] = {name,
+                                  name + " ",
+                                  " " + name,
+                                  name + "  ",
+                                  name.substr(0, name.size() - 1),
+                                  name.substr(0, name.size() / 2),
+                                  name + "a",
+                                  name + std::string(1, '\0'),
+                                  std::string(1, '\0') + name,
+                                  toggled,
+                                  InCase(name, false),
+                                  InCase(name, true),
+                                  WithoutAccents(name),
+                                  WithAnAccent(name)};
+    for (const std::string& probe : probes) {
+      const helyseg* want = WalkTheAtlas(probe);
+      if (probe == name) {
+        ASSERT_EQ(want, &entry) << probe;
+      } else if (want != nullptr) {
+        ++nearMissesInTheAtlas;
+      }
+      for (bool mundane : {false, true}) {
+        const PlaceOutputs o = Look(probe, mundane);
+        const helyseg& expected = want ? *want : kBudapest;
+        ASSERT_EQ(expected.zone, o.zone) << probe;
+        ASSERT_EQ(expected.latitude, o.latitude) << probe;
+        ASSERT_EQ(expected.longitude, o.longitude) << probe;
+        ASSERT_EQ(expected.latitudeLetter, o.latitudeLetter) << probe;
+        ASSERT_EQ(expected.longitudeLetter, o.longitudeLetter) << probe;
+      }
+    }
+  }
+  EXPECT_EQ(names, Atlas::high);
+  // Some near misses are other names of the atlas.
   EXPECT_GT(nearMissesInTheAtlas, 0);
   ExpectBudapest(Look(""));
 }

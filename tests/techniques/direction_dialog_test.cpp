@@ -8,6 +8,7 @@
 
 #include "chartwindow/chart_window_port.h"
 #include "chartwindow/program_state.h"
+#include "engine/crossing_search.h"
 #include "engine/recompute.h"
 #include "platform/button.h"
 #include "platform/form.h"
@@ -340,7 +341,7 @@ TEST(DirectionSearchTest, IngressSetsTheReturnListsTarget) {
   RecomputeChart(state.chart, state.shown);
   DateNumbers target{2000, 3, 2};
   RunDirectionSearch(state, techniques, false, target);
-  EXPECT_EQ(techniques.searchTargetArcsec, state.chart.planetLongitudes[kSun] * 3600);
+  EXPECT_EQ(techniques.searchTargetArcsec, TargetArcsecOf(state.chart.planetLongitudes[kSun]));
 }
 
 }  // namespace

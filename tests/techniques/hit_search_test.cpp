@@ -11,6 +11,7 @@
 
 #include "engine/crossing_search.h"
 #include "engine/day_numbers.h"
+#include "engine/recompute.h"
 #include "tables/tables.h"
 
 namespace kelmora {
@@ -59,56 +60,86 @@ TEST(HitSearchTest, SearchesStopAtTheEndBound) {
   EXPECT_TRUE(FindSunPassages(1296000, 1).empty());
 }
 
-// The returns of a radix to its own longitudes, each from the radix's own
-// cast: a crossing on a whole second, bodies that arrive on their value and
-// stand there or turn back, a radix inside such a stay, and a radix at 0h UT
-// in the table's last year. `line` is the list line at `index` (anywhere
-// in the list for kAnywhere), and no line of the list may be `absent`.
-TEST(HitSearchTest, ReturnsOfTheRadixToTheSecond) {
+// The returns of a radix to its own longitudes and the Sun's passages over
+// its points, each from the radix's own cast with the radix as the chart on
+// screen: a crossing on a whole second, bodies that arrive on their value
+// and stand there or turn back, a radix inside such a stay, a radix at 0h UT
+// in the table's last year, and an MC a hair beside the grid of 1/86400".
+// `line` is the list line at `index` (anywhere in the list for kAnywhere),
+// and no line of the list may be `absent`.
+TEST(HitSearchTest, ListsOfTheRadixToTheSecond) {
   constexpr size_t kAnywhere = SIZE_MAX;
+  struct Search {
+    bool personar;
+    int index;  // the returning body, or the personar point
+  };
+  const auto returns = [](int body) { return Search{false, body}; };
+  const auto personar = [](int point) { return Search{true, point}; };
   struct Case {
     ClockTime radix;
     const char* place;
-    int body;
+    Search search;
     size_t index;
     const char* line;
     const char* absent;
   };
   const Case cases[] = {
       // 33120 × 86400 / 51840 = 55200 s exactly.
-      {{1900, 1, 1, 0, 30, 0}, "Budapest", kMoon, kAnywhere, "1942.02.11. 15:20:00 GMT", ""},
+      {{1900, 1, 1, 0, 30, 0},
+       "Budapest",
+       returns(kMoon),
+       kAnywhere,
+       "1942.02.11. 15:20:00 GMT",
+       ""},
       // Saturn arrives retrograde at 0h of 09-11 and stands, goes back,
       // arrives direct at 0h of 09-19 and stands until 09-21.
-      {{1960, 9, 11, 16, 36, 1}, "Kelemér", kSaturn, 0, "1960.09.10. 24:00:00 GMT R", ""},
+      {{1960, 9, 11, 16, 36, 1}, "Kelemér", returns(kSaturn), 0, "1960.09.10. 24:00:00 GMT R", ""},
       {{1960, 9, 11, 16, 36, 1},
        "Kelemér",
-       kSaturn,
+       returns(kSaturn),
        1,
        "1960.09.19. 00:00:00 GMT",
        "1960.09.21. 00:00:00 GMT"},
       // The radix stands inside a stay that began days before the start day.
-      {{2016, 3, 27, 1, 0, 0}, "Budapest", kSaturn, 0, "2016.03.22. 00:00:00 GMT", ""},
-      {{2043, 4, 20, 0, 3, 46}, "Méhtelek", kJupiter, 0, "2043.04.18. 00:00:00 GMT", ""},
+      {{2016, 3, 27, 1, 0, 0}, "Budapest", returns(kSaturn), 0, "2016.03.22. 00:00:00 GMT", ""},
+      {{2043, 4, 20, 0, 3, 46}, "Méhtelek", returns(kJupiter), 0, "2043.04.18. 00:00:00 GMT", ""},
       // Reached at 0h of 03-27, standing that day, direct again from 03-28.
       {{1900, 1, 1, 0, 30, 0},
        "Budapest",
-       kSaturn,
+       returns(kSaturn),
        kAnywhere,
        "2017.03.27. 00:00:00 GMT",
        "2017.03.28. 00:00:00 GMT"},
       // The start day is past the usual end: the radix day is examined too.
-      {{2078, 12, 7, 1, 0, 0}, "Románd", kJupiter, 0, "2078.12.07. 00:00:00 GMT", ""},
+      {{2078, 12, 7, 1, 0, 0}, "Románd", returns(kJupiter), 0, "2078.12.07. 00:00:00 GMT", ""},
       // The radix day before any record: the first day's 0h.
-      {{1900, 1, 1, 0, 30, 0}, "Budapest", kMercury, 0, "1900.01.01. 00:00:00 GMT", ""},
+      {{1900, 1, 1, 0, 30, 0}, "Budapest", returns(kMercury), 0, "1900.01.01. 00:00:00 GMT", ""},
+      // The MC, 472037.63074074...", lies 4.3e-5 of a grid step short of a
+      // point of the grid; the Sun, from 471844" to 475292" that day,
+      // reaches it at 01:20:51.99999.
+      {{1975, 5, 28, 16, 5, 58},
+       "Nagycserkesz",
+       personar(2),
+       kAnywhere,
+       "1983.08.04. 01:20:51 GMT",
+       "1983.08.04. 01:20:52 GMT"},
   };
   for (const Case& c : cases) {
     ChartState chart;
-    chart.radixTime = c.radix;
+    chart.chartTime = chart.radixTime = c.radix;
     chart.chartPlaceName = c.place;
+    ShownChart shown;
+    RecomputeChart(chart, shown);
     const ScratchChart radix = RecastRadix(chart);
     ClockTime radixTime = chart.radixTime;
-    const std::vector<Hit> hits = FindReturns(
-        c.body, TargetArcsecOf(radix.chart.planetLongitudes[c.body]), SearchStartRecord(radixTime));
+    const int32_t start = SearchStartRecord(radixTime);
+    const std::vector<Hit> hits =
+        c.search.personar
+            ? FindSunPassages(PersonarTargetArcsec(c.search.index, shown.shownHouseCusps,
+                                                   radix.chart.planetLongitudes),
+                              start)
+            : FindReturns(c.search.index,
+                          TargetArcsecOf(radix.chart.planetLongitudes[c.search.index]), start);
     std::vector<std::string> lines;
     for (size_t i = 0; i < hits.size(); ++i) lines.push_back(Line(hits, i).toStdString());
     if (c.index == kAnywhere) {

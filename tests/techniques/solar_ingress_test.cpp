@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/crossing_search.h"
 #include "engine/day_numbers.h"
 #include "tables/tables.h"
 #include "techniques/natal_cast.h"
@@ -68,7 +69,10 @@ TEST(SolarIngressTest, FindsTheLastReturnOnOrBeforeTheTarget) {
   EXPECT_EQ(m, 6);
   EXPECT_NEAR(found.ingressLongitudes[kSun] * 3600, found.targetArcsec, 0.5);
   const ScratchChart natal = CastNatalOnCopy(base, birth, "Budapest");
-  EXPECT_EQ(found.targetArcsec, natal.chart.planetLongitudes[kSun] * 3600);
+  // The natal Sun, cast at a whole second, as every search takes it: the
+  // point of the 1/86400" grid it lies on.
+  EXPECT_EQ(found.targetArcsec, TargetArcsecOf(natal.chart.planetLongitudes[kSun]));
+  EXPECT_NEAR(found.targetArcsec, natal.chart.planetLongitudes[kSun] * 3600, 1e-9);
   EXPECT_DOUBLE_EQ(found.ageArc, IngressAgeArc(age));
 }
 
