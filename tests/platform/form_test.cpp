@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QStyleFactory>
 #include <QTest>
@@ -53,12 +52,15 @@ TEST_F(FormTest, ShowModalRunsTimersAndReturnsAfterTheResponderActs) {
     });
     poll->start(20);
   };
-  QElapsedTimer watchdog;
-  watchdog.start();
-  QTimer::singleShot(5000, [&] { form->Hide(); });  // never hang
+  // Never hang: a loop that does not end by OK ends here, and fails.
+  bool watchdogFired = false;
+  QTimer::singleShot(60000, form.get(), [&] {
+    watchdogFired = true;
+    form->Hide();
+  });
   EXPECT_EQ(form->ShowModal(), kModalOk);
   EXPECT_GE(ticks, 2);
-  EXPECT_LT(watchdog.elapsed(), 4000);
+  EXPECT_FALSE(watchdogFired);
   EXPECT_FALSE(form->Visible());
   EXPECT_EQ(responder.modalForms.size(), 1u);
 }

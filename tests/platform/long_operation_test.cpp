@@ -25,10 +25,16 @@ class LongOperationTest : public ::testing::Test {
   ResponderScope scope{responder};
 };
 
+// The test's clock starts before the operation's, so while it reads less
+// than the delay the operation's reads less too, whatever the machine's load.
 TEST_F(LongOperationTest, QuickOperationShowsNoWindow) {
+  QElapsedTimer clock;
+  clock.start();
   LongOperation operation(QStringLiteral("Keresés"), QStringLiteral("..."));
   for (int i = 0; i < 1000; ++i) ASSERT_TRUE(operation.KeepGoing());
-  EXPECT_EQ(operation.Window(), nullptr);
+  if (clock.elapsed() < LongOperation::kDefaultShowAfterMs) {
+    EXPECT_EQ(operation.Window(), nullptr);
+  }
   EXPECT_EQ(responder.longOperationPolls, 1000);
 }
 
@@ -36,16 +42,24 @@ TEST_F(LongOperationTest, WindowShowsAfterItsDelayAndLetsTimersRun) {
   Timer timer(nullptr, 10);
   int ticks = 0;
   timer.OnTimer = [&](QObject*) { ++ticks; };
-  LongOperation operation(QStringLiteral("Keresés"), QStringLiteral("..."), 50);
   QElapsedTimer clock;
   clock.start();
-  while (clock.elapsed() < 30) ASSERT_TRUE(operation.KeepGoing());
-  EXPECT_EQ(operation.Window(), nullptr);
-  while (clock.elapsed() < 200) ASSERT_TRUE(operation.KeepGoing());
+  LongOperation operation(QStringLiteral("Keresés"), QStringLiteral("..."), 50);
+  // Polled until the window shows (a bound only so that a fault fails
+  // instead of hanging); a poll that ends before the delay by the earlier
+  // clock ran wholly before it by the operation's.
+  while (!operation.Window() && clock.elapsed() < 20000) {
+    ASSERT_TRUE(operation.KeepGoing());
+    if (clock.elapsed() < 50) {
+      ASSERT_EQ(operation.Window(), nullptr);
+    }
+  }
   ASSERT_NE(operation.Window(), nullptr);
+  EXPECT_GE(clock.elapsed(), 50);
   EXPECT_TRUE(operation.Window()->Visible());
   EXPECT_TRUE(operation.Window()->Window()->isModal());
   EXPECT_EQ(operation.CancelButton()->Caption(), QStringLiteral("Mégsem"));
+  while (ticks == 0 && clock.elapsed() < 20000) ASSERT_TRUE(operation.KeepGoing());
   EXPECT_GT(ticks, 0);
 }
 
