@@ -22,7 +22,10 @@ QString DegreesMinutes(int32_t arcSeconds) {
 
 std::array<StatusPanelDesign, 7> StatusPanelDesigns() {
   return {{
-      {48, QStringLiteral("Típus")},
+      // One pixel over the design's 48, so that the personar titles ("Pluto
+      // pers") fit under full hinting too, whose whole-pixel advances make
+      // them a pixel wider than the unhinted text.
+      {49, QStringLiteral("Típus")},
       {90, QStringLiteral("ARMC")},
       {150, QStringLiteral("Név")},
       {135, QStringLiteral("Szül.idő")},

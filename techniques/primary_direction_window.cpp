@@ -25,7 +25,10 @@ TForm12::TForm12(ProgramState& programState) : state(programState) {
   Label8 = platform::MakeLabel(this, 40, 40, texts::kSolarSunHeading, platform::kBold13);
   Label2 = platform::MakeLabel(this, 128, 40, texts::kDirectMcHeading, platform::kBold13);
   Label3 = platform::MakeLabel(this, 176, 40, texts::kConverseMcHeading, platform::kBold13);
-  Label4 = platform::MakeLabel(this, 224, 40, texts::kDirectAscHeading, platform::kBold13);
+  // Three pixels right of the design's 224: under full hinting the blanks
+  // and digits take whole pixels, and a converse-MC hit then ends up to two
+  // pixels past 224; the direct-Asc hits still start after the heading.
+  Label4 = platform::MakeLabel(this, 227, 40, texts::kDirectAscHeading, platform::kBold13);
   Label5 = platform::MakeLabel(this, 280, 40, texts::kConverseAscHeading, platform::kBold13);
 
   Memo1 = new platform::Memo(this, this);

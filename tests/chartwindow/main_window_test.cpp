@@ -180,7 +180,7 @@ TEST_F(MainWindowTest, StartUpShowsTheChartOfTheMomentAtBudapest) {
   // The status bar as the start-up example reads, the ARMC from the chart.
   const platform::StatusBar& bar = *form.StatusBar1;
   ASSERT_EQ(7, bar.PanelCount());
-  const int widths[] = {48, 90, 150, 135, 150, 90, 750};
+  const int widths[] = {49, 90, 150, 135, 150, 90, 750};
   for (int i = 0; i < 7; ++i) EXPECT_EQ(widths[i], bar.PanelWidth(i)) << i;
   EXPECT_EQ("Radix", bar.PanelText(kKindPanel));
   EXPECT_EQ("Most", bar.PanelText(kNamePanel));

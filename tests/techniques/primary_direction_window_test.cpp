@@ -86,7 +86,7 @@ TEST_F(PrimaryDirectionWindowTest, Design) {
        {LabelCase{w.Label1, 16, 8, u"Kezdő év:"}, LabelCase{w.Label6, 152, 8, u"hó:"},
         LabelCase{w.Label7, 218, 8, u"nap:"}, LabelCase{w.Label8, 40, 40, u"Solar-Nap:"},
         LabelCase{w.Label2, 128, 40, u"dMC:"}, LabelCase{w.Label3, 176, 40, u"cMC:"},
-        LabelCase{w.Label4, 224, 40, u"dAsc:"}, LabelCase{w.Label5, 280, 40, u"cAsc:"}}) {
+        LabelCase{w.Label4, 227, 40, u"dAsc:"}, LabelCase{w.Label5, 280, 40, u"cAsc:"}}) {
     EXPECT_EQ(QString::fromUtf16(c.caption), c.label->Caption());
     EXPECT_EQ(c.left, c.label->Left());
     EXPECT_EQ(c.top, c.label->Top());
