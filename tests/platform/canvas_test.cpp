@@ -244,6 +244,7 @@ TEST(CanvasTest, TextIsWhatQtsTextDrawingGives) {
     int height;
     const char* text;
   };
+  const QColor kBackground(200, 220, 240);
   const Case cases[] = {
       {"Astro Symbols", 25, "ABCDEFGHIJ"},
       {"Astro Symbols", 13, "abcdefghijkl MNOPRSTVW"},
@@ -264,15 +265,17 @@ TEST(CanvasTest, TextIsWhatQtsTextDrawingGives) {
       const Font font{QString::fromUtf8(c.face), c.height, style};
       const QString text = QString::fromUtf8(c.text);
       const CellFont cell = ResolveFont(font);
+      // The images start in a colour of their own, so that the canvas's
+      // white text cell shows where it lies.
       QImage drawn(900, 60, QImage::Format_RGB32);
-      drawn.fill(Qt::white);
+      drawn.fill(kBackground);
       ImageCanvas canvas(&drawn);
       canvas.font = font;
       canvas.TextOut(5, 10, text);
       const int width = canvas.TextWidth(text);
 
       QImage shaped(drawn.size(), QImage::Format_RGB32);
-      shaped.fill(Qt::white);
+      shaped.fill(kBackground);
       QPainter painter(&shaped);
       painter.setRenderHint(QPainter::TextAntialiasing, false);
       const int shapedWidth = QFontMetrics(cell.font, &shaped).horizontalAdvance(text);

@@ -101,9 +101,12 @@ TEST(PrinterTest, EveryPdfPrintGetsANewFile) {
   HomeScope scope(home.path());
   ScriptedResponder responder;
   ResponderScope responderScope(responder);
-  responder.onPrinterSetup = [](Printer& p) {
+  // A file name of the test's own, so that no other program's file decides
+  // the answer.
+  const QString chosenFile = home.filePath(QStringLiteral("print.pdf"));
+  responder.onPrinterSetup = [&chosenFile](Printer& p) {
     // What the dialog leaves when its PDF entry was confirmed.
-    p.QtPrinter().setOutputFileName(QStringLiteral("/tmp/print.pdf"));
+    p.QtPrinter().setOutputFileName(chosenFile);
     p.PrinterChosen(true);
     return true;
   };
@@ -123,7 +126,7 @@ TEST(PrinterTest, EveryPdfPrintGetsANewFile) {
   }
   EXPECT_NE(responder.printedFiles[0], responder.printedFiles[1]);
   EXPECT_NE(responder.printedFiles[1], responder.printedFiles[2]);
-  EXPECT_FALSE(QFile::exists(QStringLiteral("/tmp/print.pdf")));
+  EXPECT_FALSE(QFile::exists(chosenFile));
 }
 
 // A job that cannot start names the file and the cause, in Hungarian.
