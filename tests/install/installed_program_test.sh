@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The installed program: installs the build into temporary prefixes, given
 # as an absolute folder, as a folder relative to the one the installation
-# runs in, and so with a staging root (DESTDIR); the desktop entry of each
-# must name the installed program by its absolute path, without the staging
-# root. Then starts the program by the path in the entry of the relative
-# prefix, from another folder, with the probe library
+# runs in, through a symbolic link and "..", and so with a staging root
+# (DESTDIR); the desktop entry of each must name the installed program by its
+# absolute path with no "." or ".." step, as the file system reaches it,
+# without the staging root. Then removes the folder the relative installation
+# ran from, as a build folder is removed, and starts the program by the path
+# in that installation's entry, from another folder, with the probe library
 # (installed_program_probe.cpp) using it. Its glyphs must be drawn in the
 # bundled symbol font, and "Nyomtat" must print the chart, in that font, to a
 # PDF file in the documents folder, with the installed print module.
@@ -32,35 +34,47 @@ restore_manifest() {
 }
 trap 'restore_manifest; rm -rf "$work"' EXIT
 
-# install_into <staging root or ""> <prefix as given>: installs from the
-# folder "installer" and gives the path of the program that the desktop entry
-# names.
+# install_into <folder to run in> <staging root or ""> <prefix as given>:
+# installs from that folder and gives the path of the program that the
+# desktop entry names.
 install_into() {
-  (cd "$work/installer" && DESTDIR=$1 cmake --install "$build" --prefix "$2" >/dev/null) ||
-    fail "cmake --install with --prefix $2 failed"
+  (cd "$1" && DESTDIR=$2 cmake --install "$build" --prefix "$3" >/dev/null) ||
+    fail "cmake --install with --prefix $3 failed"
+  # Where the system put it: realpath follows a link before a "..", in the
+  # staging root where there is one, which has none of the links outside.
   local folder
-  folder=$(cd "$work/installer" && realpath -m -- "$2")
-  local entry=$1$folder/$data_folder/applications/kelmora.desktop
+  if [[ -z $2 ]]; then
+    folder=$(cd "$1" && realpath -m -- "$3")
+  else
+    folder=$(realpath -m -- "$2$(cd "$1" && pwd -P)/$3")
+    folder=${folder#"$(realpath -- "$2")"}
+  fi
+  local entry=$2$folder/$data_folder/applications/kelmora.desktop
   [[ -f $entry ]] || fail "no desktop entry at $entry"
   local exec_line
   exec_line=$(grep -- '^Exec=' "$entry") || fail "no Exec line in $entry"
   [[ $exec_line =~ ^Exec=\"(/[^\"]*)\"$ ]] ||
-    fail "the desktop entry of --prefix $2 does not name the program by an absolute path: $exec_line"
+    fail "the desktop entry of --prefix $3 does not name the program by an absolute path: $exec_line"
   local program=${BASH_REMATCH[1]}
-  if [[ $2 == /* ]]; then
-    [[ $program == "$2/bin/kelmora" ]] || fail "the desktop entry of --prefix $2 names $program"
-  else
-    [[ $(realpath -m -- "$program") == "$folder/bin/kelmora" ]] ||
-      fail "the desktop entry of --prefix $2 names $program, not $folder/bin/kelmora"
-  fi
-  [[ -x $1$program ]] || fail "$1$program is no program"
+  [[ $program == "$folder/bin/kelmora" ]] ||
+    fail "the desktop entry of --prefix $3 names $program, not $folder/bin/kelmora"
+  [[ -x $2$program ]] || fail "$2$program is no program"
   echo "$program"
 }
-mkdir -p "$work/installer"
-install_into "" "$work/absolute" >/dev/null
-install_into "$work/staging" ../staged >/dev/null
+mkdir -p "$work/installer" "$work/build/sub" "$work/deep/folder"
+ln -s "$work/deep/folder" "$work/installer/link"
+install_into "$work/installer" "" "$work/absolute" >/dev/null
+install_into "$work/installer" "$work/staging" ../staged >/dev/null
 [[ ! -e $work/staged ]] || fail "the staged installation put files outside its staging root"
-program=$(install_into "" ../prefix)
+# Through the link, ".." is the parent of the folder it names.
+install_into "$work/installer" "" link/../linked >/dev/null
+[[ -x $work/deep/linked/bin/kelmora && ! -e $work/installer/linked ]] ||
+  fail "the installation through link/.. is not in the link's parent folder"
+[[ $(install_into "$work/installer" "$work/staging" link/../staged-linked) == \
+  "$work/installer/staged-linked/bin/kelmora" ]] || fail "a link outside the staging root was followed"
+# From a folder of a build folder that is then removed.
+program=$(install_into "$work/build/sub" "" ../../prefix)
+rm -rf "$work/build"
 prefix=$work/prefix
 
 home=$work/home
