@@ -25,7 +25,11 @@ void OpenAboveProgramWindows(QDialog& dialog) {
   // Window layers are the X11 window managers' own; elsewhere the dialog
   // keeps its parent, which a Wayland compositor keeps it above.
   if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
-  dialog.winId();
+  // The dialog's window is made here, as its show would make it, so that its
+  // transient parent can be cleared before it maps. Not through winId():
+  // that marks the dialog a native widget, and Qt then turns every other
+  // child of its parent window native too, for good.
+  dialog.createWinId();
   dialog.windowHandle()->setTransientParent(nullptr);
 }
 

@@ -9,8 +9,9 @@ PACKAGES=(
   qt6-base-dev qt6-multimedia-dev qt6-translations-l10n
   # media decoding for the player (Qt Multimedia goes through GStreamer)
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
-  # tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev poppler-utils
+  # tests and benchmarks (the dialogs' X11 test runs under Xvfb and reads
+  # the X server through xcb)
+  libgtest-dev libgmock-dev libbenchmark-dev poppler-utils xvfb libxcb1-dev
   # table generation (not part of the default build)
   libnova-dev liberfa-dev
   # bundled symbol font and the text fonts the windows ask for

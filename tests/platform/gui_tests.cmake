@@ -26,3 +26,26 @@ foreach(settings autohint full_hinting_below_15px)
     FONTCONFIG_FILE=${PROJECT_SOURCE_DIR}/tests/support/fontconfig/${settings}.conf)
   set_tests_properties(${_name} PROPERTIES ENVIRONMENT "${_environment}")
 endforeach()
+
+# The dialogs' stacking on a real X server: the program runs on the xcb
+# platform under an X server of its own that the wrapper starts, as one test
+# (listing its cases would need a display too).
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
+add_executable(dialog_stacking_x11_test
+  ${CMAKE_CURRENT_LIST_DIR}/dialog_stacking_x11_test.cpp
+  ${PROJECT_SOURCE_DIR}/tests/support/window_test_main.cpp)
+target_include_directories(dialog_stacking_x11_test PRIVATE ${PROJECT_SOURCE_DIR})
+target_link_libraries(dialog_stacking_x11_test
+  PRIVATE kelmora_platform kelmora_tables GTest::gtest PkgConfig::XCB)
+add_test(NAME dialog_stacking_x11_test
+  COMMAND bash ${PROJECT_SOURCE_DIR}/tests/support/run_under_xvfb.sh
+    $<TARGET_FILE:dialog_stacking_x11_test>)
+# In a sanitizer build: the X11 platform's keymap loader (libxkbcommon-x11)
+# copies names out of the X server's replies with strndup, each as long as
+# the reply says and with no NUL after it, which the strict string checks
+# take for an overflow.
+set(_environment ${KELMORA_SANITIZER_ENVIRONMENT})
+list(TRANSFORM _environment APPEND ":strict_string_checks=0" REGEX "^ASAN_OPTIONS=")
+set_tests_properties(dialog_stacking_x11_test PROPERTIES
+  TIMEOUT 180 ENVIRONMENT "${_environment}")
