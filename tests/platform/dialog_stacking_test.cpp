@@ -22,43 +22,10 @@
 #include "platform/qt_responder.h"
 #include "tests/support/dialog_answers.h"
 #include "tests/support/home_scope.h"
+#include "tests/support/responder_dialogs.h"
 
 namespace kelmora::platform {
 namespace {
-
-// Every kind of dialog the Qt responder opens.
-struct DialogKind {
-  const char* name;
-  std::function<void(QtResponder&)> open;
-};
-
-std::vector<DialogKind> DialogKinds() {
-  return {
-      {"message box",
-       [](QtResponder& r) {
-         r.MessageBox({QStringLiteral("Valóban ki akar lépni?"), QStringLiteral("Kilépés"),
-                       MessageButtons::YesNo, MessageIcon::Question});
-       }},
-      {"show message", [](QtResponder& r) { r.ShowMessage(QStringLiteral("Üzenet")); }},
-      {"input box",
-       [](QtResponder& r) {
-         r.InputQuery({QStringLiteral("Nyomtatás"), QStringLiteral("Kérek egy megnevezést:"), {}});
-       }},
-      {"open dialog",
-       [](QtResponder& r) {
-         r.OpenFile({QStringLiteral("Kmh files (*.kmh)|*.kmh"), 1, {}, {}});
-       }},
-      {"save dialog",
-       [](QtResponder& r) {
-         r.SaveFile({QStringLiteral("Kmh files (*.kmh)|*.kmh"), 1, QStringLiteral("a.kmh"), {}});
-       }},
-      {"printer set-up",
-       [](QtResponder& r) {
-         Printer printer;
-         r.PrinterSetup(printer);
-       }},
-  };
-}
 
 // A main window and two tool windows that stay on top, one of each border
 // the program's tool windows have (the stepper's and the primary-direction
@@ -137,7 +104,7 @@ TEST_F(DialogStackingTest, EachDialogOpensOverAWindowOfTheProgramAboveTheToolWin
   };
   for (const Situation& situation : situations) {
     for (Form* form : {&main_, &stepper_, &directions_}) form->Hide();
-    for (const DialogKind& kind : DialogKinds()) {
+    for (const DialogKind& kind : ResponderDialogKinds()) {
       SCOPED_TRACE(std::string(situation.name) + ", " + kind.name);
       Arrange(situation.shown, situation.active);
       const Opened opened = Open(kind);

@@ -27,6 +27,7 @@
 #include "platform/qt_responder.h"
 #include "tests/support/dialog_answers.h"
 #include "tests/support/home_scope.h"
+#include "tests/support/responder_dialogs.h"
 
 namespace kelmora::platform {
 namespace {
@@ -99,31 +100,6 @@ Names NativeChildWidgets() {
     }
   }
   return native;
-}
-
-struct DialogKind {
-  const char* name;
-  std::function<void(QtResponder&)> open;
-};
-
-// A message box and the file dialogs: each kind of Qt dialog class that the
-// responder readies to open above the program's windows.
-std::vector<DialogKind> DialogKinds() {
-  return {
-      {"message box",
-       [](QtResponder& r) {
-         r.MessageBox({QStringLiteral("Valóban ki akar lépni?"), QStringLiteral("Kilépés"),
-                       MessageButtons::YesNo, MessageIcon::Question});
-       }},
-      {"open dialog",
-       [](QtResponder& r) {
-         r.OpenFile({QStringLiteral("Kmh files (*.kmh)|*.kmh"), 1, {}, {}});
-       }},
-      {"save dialog",
-       [](QtResponder& r) {
-         r.SaveFile({QStringLiteral("Kmh files (*.kmh)|*.kmh"), 1, QStringLiteral("a.kmh"), {}});
-       }},
-  };
 }
 
 // A main window and a tool window that stays on top, mapped on the X server
@@ -244,7 +220,10 @@ TEST_F(DialogStackingX11Test, DialogOpensAboveTheProgramAndMakesNoChildWidgetNat
     QCoreApplication::processEvents();
     const std::uint32_t mainWindow = main_.Window()->internalWinId();
     ASSERT_NE(mainWindow, 0u);
-    for (const DialogKind& kind : DialogKinds()) {
+    // A message box and the file dialogs: each kind of Qt dialog class
+    // that the responder readies to open above the program's windows.
+    for (const DialogKind& kind :
+         ResponderDialogKinds({"message box", "open dialog", "save dialog"})) {
       SCOPED_TRACE(std::string(situation.name) + ", " + kind.name);
       // Nothing runs between this and the responder's choice of the parent.
       QApplication::setActiveWindow(situation.active->Window());
