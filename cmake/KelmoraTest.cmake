@@ -27,3 +27,22 @@ function(kelmora_add_test name)
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "${environment}")
 endfunction()
+
+# Runs a test program again, whole or only the tests FILTER names, under each
+# of the font settings in tests/support/fontconfig/ that SETTINGS names, as
+# the tests <name>.<settings>. By the program's file, not its target, so that
+# the target's start-up environment (which may set the tests' fixed settings)
+# does not set its own over these.
+function(kelmora_add_font_settings_runs program name)
+  cmake_parse_arguments(ARG "" "FILTER" "SETTINGS" ${ARGN})
+  set(command $<TARGET_FILE:${program}>)
+  if(ARG_FILTER)
+    list(APPEND command --gtest_filter=${ARG_FILTER})
+  endif()
+  foreach(settings IN LISTS ARG_SETTINGS)
+    add_test(NAME ${name}.${settings} COMMAND ${command})
+    set(environment QT_QPA_PLATFORM=offscreen ${KELMORA_SANITIZER_ENVIRONMENT}
+      FONTCONFIG_FILE=${PROJECT_SOURCE_DIR}/tests/support/fontconfig/${settings}.conf)
+    set_tests_properties(${name}.${settings} PROPERTIES ENVIRONMENT "${environment}")
+  endforeach()
+endfunction()

@@ -11,14 +11,12 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QTemporaryDir>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/application.h"
 #include "platform/form.h"
-#include "platform/printer.h"
 #include "platform/qt_responder.h"
 #include "tests/support/dialog_answers.h"
 #include "tests/support/home_scope.h"

@@ -18,14 +18,9 @@ kelmora_add_test(application_end_test WINDOWS
 # The canvas's texts are Qt's texts whatever the desktop's font settings:
 # its text tests again under autohinting and under settings that change
 # with the size.
-foreach(settings autohint full_hinting_below_15px)
-  set(_name CanvasTest.TextUnderFontSettings.${settings})
-  add_test(NAME ${_name} COMMAND platform_gui_test
-    --gtest_filter=CanvasTest.RecordingAndImageCanvasAgree:CanvasTest.TextIsWhatQtsTextDrawingGives)
-  set(_environment QT_QPA_PLATFORM=offscreen ${KELMORA_SANITIZER_ENVIRONMENT}
-    FONTCONFIG_FILE=${PROJECT_SOURCE_DIR}/tests/support/fontconfig/${settings}.conf)
-  set_tests_properties(${_name} PROPERTIES ENVIRONMENT "${_environment}")
-endforeach()
+kelmora_add_font_settings_runs(platform_gui_test CanvasTest.TextUnderFontSettings
+  FILTER CanvasTest.RecordingAndImageCanvasAgree:CanvasTest.TextIsWhatQtsTextDrawingGives
+  SETTINGS autohint full_hinting_below_15px)
 
 # The dialogs' stacking on a real X server: the program runs on the xcb
 # platform under an X server of its own that the wrapper starts, as one test
