@@ -2,11 +2,13 @@
 # The installed program: installs the build into temporary prefixes, given
 # as an absolute folder, as a folder relative to the one the installation
 # runs in, through a symbolic link and "..", and so with a staging root
-# (DESTDIR); the desktop entry of each must name the installed program by its
-# absolute path with no "." or ".." step, as the file system reaches it,
-# without the staging root. Then removes the folder the relative installation
-# ran from, as a build folder is removed, and starts the program by the path
-# in that installation's entry, from another folder, with the probe library
+# (DESTDIR), in folders whose names hold blanks, "$", ";", quotes and a
+# "[...]" across a "/"; the desktop entry of each, read as a desktop
+# environment reads it, must name the installed program by its absolute path
+# with no "." or ".." step, as the file system reaches it, without the
+# staging root. Then removes the folder the relative installation ran from,
+# as a build folder is removed, and starts the program by that
+# installation's entry, from another folder, with the probe library
 # (installed_program_probe.cpp) using it. Its glyphs must be drawn in the
 # bundled symbol font, and "Nyomtat" must print the chart, in that font, to a
 # PDF file in the documents folder, with the installed print module.
@@ -34,58 +36,139 @@ restore_manifest() {
 }
 trap 'restore_manifest; rm -rf "$work"' EXIT
 
-# install_into <folder to run in> <staging root or ""> <prefix as given>:
-# installs from that folder and gives the path of the program that the
-# desktop entry names.
+# Names that a shell, a CMake list or a desktop entry would take apart if
+# they were not handled whole. (CMake's own installation cannot take a "\".)
+odd=' a;b$c[d/e]%f"g'\''h`i'
+base=$work/'k l$m;n'
+
+# The arguments of a desktop entry's Exec value into `arguments`, as a
+# desktop environment takes them: first the key file's escapes, then "%%"
+# for a percent sign (no other field code is expected here), then the
+# quoting rules, by which a blank parts arguments and, inside double quotes,
+# a backslash escapes " ` $ and \. Fails on anything those rules do not allow.
+exec_arguments() {
+  local value=$1 text="" argument="" c i quoted=0 started=0
+  for ((i = 0; i < ${#value}; i++)); do
+    c=${value:i:1}
+    if [[ $c == '\' ]]; then
+      i=$((i + 1))
+      case ${value:i:1} in
+        s) c=' ' ;;
+        n) c=$'\n' ;;
+        t) c=$'\t' ;;
+        r) c=$'\r' ;;
+        '\') c='\' ;;
+        *) return 1 ;;
+      esac
+    elif [[ $c == % ]]; then
+      i=$((i + 1))
+      [[ ${value:i:1} == % ]] || return 1
+    fi
+    text+=$c
+  done
+  arguments=()
+  for ((i = 0; i < ${#text}; i++)); do
+    c=${text:i:1}
+    if ((quoted)); then
+      if [[ $c == '"' ]]; then
+        quoted=0
+        continue
+      elif [[ $c == '\' ]]; then
+        i=$((i + 1))
+        c=${text:i:1}
+        case $c in '"' | '`' | '$' | '\') ;; *) return 1 ;; esac
+      fi
+    elif [[ $c == '"' ]]; then
+      quoted=1
+      started=1
+      continue
+    elif [[ $c == ' ' ]]; then
+      ((started)) && arguments+=("$argument")
+      argument=""
+      started=0
+      continue
+    else
+      case $c in
+        [[:space:]] | "'" | '\' | '>' | '<' | '~' | '|' | '&' | ';' | '$' | '*' | '?' | '#' | '(' | ')' | '`')
+          return 1
+          ;;
+      esac
+    fi
+    argument+=$c
+    started=1
+  done
+  ((!quoted)) || return 1
+  ((!started)) || arguments+=("$argument")
+}
+
+# install_into <folder to run in> <staging root or ""> <prefix as given>
+#   [<program the entry must name>]: installs from that folder; the desktop
+# entry must name the given program, by default the one the installation put
+# where the system reaches it: realpath follows a link before a "..", in the
+# staging root where there is one, which has none of the links outside.
+# Leaves the arguments of the entry's Exec in `arguments`.
 install_into() {
   (cd "$1" && DESTDIR=$2 cmake --install "$build" --prefix "$3" >/dev/null) ||
     fail "cmake --install with --prefix $3 failed"
-  # Where the system put it: realpath follows a link before a "..", in the
-  # staging root where there is one, which has none of the links outside.
-  local folder
-  if [[ -z $2 ]]; then
-    folder=$(cd "$1" && realpath -m -- "$3")
-  else
-    folder=$(realpath -m -- "$2$(cd "$1" && pwd -P)/$3")
-    folder=${folder#"$(realpath -- "$2")"}
-  fi
-  local entry=$2$folder/$data_folder/applications/kelmora.desktop
+  local prefix=$3
+  [[ $prefix == /* ]] || prefix=$(cd "$1" && pwd -P)/$prefix
+  local entry=$2$prefix/$data_folder/applications/kelmora.desktop
   [[ -f $entry ]] || fail "no desktop entry at $entry"
+  local program=${4-}
+  if [[ -z $program ]]; then
+    program=$(realpath -m -- "$2$prefix")
+    [[ -z $2 ]] || program=${program#"$(realpath -- "$2")"}
+    program+=/bin/kelmora
+    [[ -x $2$program ]] || fail "$2$program is no program"
+  fi
   local exec_line
-  exec_line=$(grep -- '^Exec=' "$entry") || fail "no Exec line in $entry"
-  [[ $exec_line =~ ^Exec=\"(/[^\"]*)\"$ ]] ||
-    fail "the desktop entry of --prefix $3 does not name the program by an absolute path: $exec_line"
-  local program=${BASH_REMATCH[1]}
-  [[ $program == "$folder/bin/kelmora" ]] ||
-    fail "the desktop entry of --prefix $3 names $program, not $folder/bin/kelmora"
-  [[ -x $2$program ]] || fail "$2$program is no program"
-  echo "$program"
+  exec_line=$(grep -m 1 -- '^Exec=' "$entry") || fail "no Exec line in $entry"
+  exec_arguments "${exec_line#Exec=}" ||
+    fail "the desktop entry of --prefix $3 has an Exec a desktop cannot read: $exec_line"
+  [[ ${#arguments[@]} -eq 1 && ${arguments[0]} == "$program" ]] ||
+    fail "the desktop entry of --prefix $3 names (${arguments[*]}), not $program: $exec_line"
 }
-mkdir -p "$work/installer" "$work/build/sub" "$work/deep/folder"
-ln -s "$work/deep/folder" "$work/installer/link"
-install_into "$work/installer" "" "$work/absolute" >/dev/null
-install_into "$work/installer" "$work/staging" ../staged >/dev/null
-[[ ! -e $work/staged ]] || fail "the staged installation put files outside its staging root"
+mkdir -p "$base/installer" "$base/build/sub" "$base/deep/folder" "$base/outside"
+ln -s "$base/deep/folder" "$base/installer/link"
+staging=$base/staging
+install_into "$base/installer" "" "$base/absolute$odd"
+install_into "$base/installer" "$staging" "../staged$odd"
+[[ ! -e $base/staged$odd ]] || fail "the staged installation put files outside its staging root"
 # Through the link, ".." is the parent of the folder it names.
-install_into "$work/installer" "" link/../linked >/dev/null
-[[ -x $work/deep/linked/bin/kelmora && ! -e $work/installer/linked ]] ||
+install_into "$base/installer" "" "link/../linked$odd"
+[[ -x $base/deep/linked$odd/bin/kelmora && ! -e $base/installer/linked$odd ]] ||
   fail "the installation through link/.. is not in the link's parent folder"
-[[ $(install_into "$work/installer" "$work/staging" link/../staged-linked) == \
-  "$work/installer/staged-linked/bin/kelmora" ]] || fail "a link outside the staging root was followed"
+# The host's link is not in the staging root: ".." there is a plain step back.
+install_into "$base/installer" "$staging" link/../staged-linked \
+  "$base/installer/staged-linked/bin/kelmora"
+# A link in the staging root that leads out of it (as an absolute link made
+# for the target system does) tells nothing of that system: its ".." is
+# taken as written too, though the files went where the link leads.
+mkdir -p "$staging$base/installer"
+ln -s "$base/outside/folder" "$staging$base/installer/out"
+mkdir -p "$base/outside/folder"
+install_into "$base/installer" "$staging" out/../escaped "$base/installer/escaped/bin/kelmora"
+[[ -x $base/outside/escaped/bin/kelmora ]] || fail "the installation through out/.. is not where the link leads"
 # From a folder of a build folder that is then removed.
-program=$(install_into "$work/build/sub" "" ../../prefix)
-rm -rf "$work/build"
-prefix=$work/prefix
+install_into "$base/build/sub" "" "../../prefix$odd"
+rm -rf "$base/build"
+prefix=$base/prefix$odd
 
-home=$work/home
-mkdir -p "$home/Documents" "$work/elsewhere"
-cd "$work/elsewhere"
+home=$base/home
+mkdir -p "$home/Documents" "$base/elsewhere"
+cd "$base/elsewhere"
 
+# The loader splits LD_PRELOAD at blanks and colons: the probe is handed to
+# the program as an open file, by a name of /proc's that holds neither,
+# wherever the build and this folder are. A copy in this folder makes a
+# name with a blank and "$" of every run.
+cp -- "$probe" "$base/probe.so"
+exec {probe_file}<"$base/probe.so"
 # No printer: CUPS is asked at a socket that does not exist. The probe ends
 # the program; the time limit only keeps a broken probe from hanging.
 status=0
 output=$(timeout 60 env HOME="$home" XDG_CONFIG_HOME="$home/.config" CUPS_SERVER="$work/no-cups" \
-  QT_QPA_PLATFORM=offscreen LD_PRELOAD="$probe" "$program") || status=$?
+  QT_QPA_PLATFORM=offscreen LD_PRELOAD="/proc/self/fd/$probe_file" "${arguments[@]}") || status=$?
 echo "$output"
 [[ $status -eq 0 ]] || fail "the installed program ended with status $status"
 

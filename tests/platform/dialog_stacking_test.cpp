@@ -3,6 +3,7 @@
 // stay-on-top tool window shows, so that no tool window covers them.
 #include "platform/dialog_stacking.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -153,6 +154,12 @@ TEST_F(DialogStackingTest, FileDialogsProposeTheNameAndFilterAndGiveTheFullPath)
     }
     EXPECT_EQ(path, std::optional<QString>(proposed));
   }
+}
+
+// A misspelt kind would leave its dialog untested while the test passes.
+TEST(ResponderDialogKindsTest, AKindOfNoNameFailsTheTest) {
+  EXPECT_NONFATAL_FAILURE(ResponderDialogKinds({"message box", "mesage box"}), "\"mesage box\"");
+  EXPECT_EQ(ResponderDialogKinds({"save dialog", "message box"}).size(), 2u);
 }
 
 }  // namespace

@@ -34,8 +34,8 @@ target_include_directories(dialog_stacking_x11_test PRIVATE ${PROJECT_SOURCE_DIR
 target_link_libraries(dialog_stacking_x11_test
   PRIVATE kelmora_platform kelmora_tables GTest::gtest PkgConfig::XCB)
 add_test(NAME dialog_stacking_x11_test
-  COMMAND bash ${PROJECT_SOURCE_DIR}/tests/support/run_under_xvfb.sh
-    $<TARGET_FILE:dialog_stacking_x11_test>)
+  COMMAND bash "${PROJECT_SOURCE_DIR}/tests/support/run_under_xvfb.sh"
+    "$<TARGET_FILE:dialog_stacking_x11_test>")
 # In a sanitizer build: the X11 platform's keymap loader (libxkbcommon-x11)
 # copies names out of the X server's replies with strndup, each as long as
 # the reply says and with no NUL after it, which the strict string checks

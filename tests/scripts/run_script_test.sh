@@ -29,6 +29,7 @@ cases=(
   "- - offscreen yes"
   "- - vnc:size=800x600 yes"
   "- - offscreen;xcb yes"
+  "- - xcb;offscreen yes"
 )
 for c in "${cases[@]}"; do
   read -r display wayland platform goes_on <<<"$c"

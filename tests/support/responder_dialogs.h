@@ -2,6 +2,9 @@
 // Every kind of dialog the Qt responder opens, each opened with texts the
 // program uses: for the tests of where the real dialogs stack.
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <string_view>
@@ -46,10 +49,18 @@ inline std::vector<DialogKind> ResponderDialogKinds() {
   };
 }
 
-// The kinds of the given names, in the order above.
+// The kinds of the given names, in the order above. A name of no kind fails
+// the test, which would otherwise pass on one dialog fewer.
 inline std::vector<DialogKind> ResponderDialogKinds(std::initializer_list<std::string_view> names) {
+  std::vector<DialogKind> kinds = ResponderDialogKinds();
+  for (std::string_view name : names) {
+    if (std::none_of(kinds.begin(), kinds.end(),
+                     [name](const DialogKind& kind) { return name == kind.name; })) {
+      ADD_FAILURE() << "no dialog kind is named \"" << name << "\"";
+    }
+  }
   std::vector<DialogKind> chosen;
-  for (DialogKind& kind : ResponderDialogKinds()) {
+  for (DialogKind& kind : kinds) {
     for (std::string_view name : names) {
       if (name == kind.name) chosen.push_back(std::move(kind));
     }
