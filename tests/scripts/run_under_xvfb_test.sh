@@ -81,8 +81,7 @@ in_namespaces() {
     fail "$what never happened"
   }
   py() { /usr/bin/python3 -c "$helper" "$@"; }
-  x_answers() { py x "$1" 2>/dev/null; }
-  x_gone() { ! x_answers "$1"; }
+  x_gone() { ! py x "$1" 2>/dev/null; }
 
   # This /tmp is the namespaces' own; the script is read through the file
   # it was opened as (fd 7), wherever the source folder is.
