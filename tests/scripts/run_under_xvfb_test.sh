@@ -2,9 +2,11 @@
 # tests/support/run_under_xvfb.sh, the tests' own X server: a call with no
 # program is refused. Then, in mount and network namespaces of this test's
 # own, beside displays seen only through a socket file (:0), a lock file
-# (:1) and an abstract socket (:2): the program gets a display of its own
-# that answers as an X server (:3), its status is the script's, and the
-# other displays' files and sockets are as they were; two runs side by side
+# (:1) and an abstract socket (:2): the program, from a folder whose name
+# holds "=", a blank and "$", gets a display of its own that answers as an
+# X server (:3) and shows no socket or lock file while it runs, and its
+# arguments as they are ("=" in them too); its status is the script's, and
+# the other displays' files and sockets are as they were; two runs side by side
 # get two displays; a TERM, INT or HUP sent to the script reaches the
 # program and ends the script while the program still runs, a KILL of the
 # script alone still ends its server; no run leaves a file in TMPDIR or a
@@ -110,12 +112,30 @@ in_namespaces() {
   local socket_file
   socket_file=$(stat -c %i /tmp/.X11-unix/X0)
 
-  # A display of its own, which answers; the program's status is the script's.
+  # A display of its own, which answers, and for which no socket or lock
+  # file shows while the program runs. The program, in a folder whose name
+  # holds "=", a blank and "$", gets its arguments as they are; its status
+  # is the script's.
+  local folder="$dir/x=y \$z"
+  mkdir "$folder"
+  cat >"$folder/program" <<'PROGRAM'
+#!/bin/bash
+echo "$DISPLAY" >"$TEST_DIR/own"
+printf '[%s]' "$@" >"$TEST_DIR/arguments"
+number=${DISPLAY#:}
+for file in "/tmp/.X11-unix/X$number" "/tmp/.X$number-lock"; do
+  if [[ -e $file || -L $file ]]; then echo "$file" >>"$TEST_DIR/files"; fi
+done
+/usr/bin/python3 -c "$HELPER" x "$number" && exit 3
+PROGRAM
+  chmod +x "$folder/program"
   local status=0
-  "${run[@]}" bash -c 'echo "$DISPLAY" >"$0/own"; /usr/bin/python3 -c "$1" x "${DISPLAY#:}" && exit 3' \
-    "$dir" "$helper" || status=$?
+  TEST_DIR=$dir HELPER=$helper "${run[@]}" "$folder/program" a=b -c 'x y' '$z' || status=$?
   [[ $status -eq 3 ]] || fail "the program on its own display ended with $status"
   [[ $(<"$dir/own") == :3 ]] || fail "the program had display $(<"$dir/own"), not :3"
+  [[ $(<"$dir/arguments") == '[a=b][-c][x y][$z]' ]] ||
+    fail "the program had the arguments $(<"$dir/arguments")"
+  [[ ! -e $dir/files ]] || fail "while the program ran, its display had $(<"$dir/files")"
   [[ -S /tmp/.X11-unix/X0 && $(stat -c %i /tmp/.X11-unix/X0) == "$socket_file" ]] ||
     fail "the socket file of display :0 was replaced or removed"
   py connect file /tmp/.X11-unix/X0 || fail "display :0 no longer takes connections through its file"

@@ -63,8 +63,12 @@ if [[ -z $display ]]; then
   exit 1
 fi
 
-# A program started in the background would ignore INT and QUIT.
-env --default-signal=INT,QUIT DISPLAY=":$display" QT_QPA_PLATFORM=xcb "$@" <&0 &
+# A program started in the background would ignore INT and QUIT. env reads
+# every word holding "=" before the command as a variable, so the program
+# and its arguments reach it only after a shell of its own, which starts
+# them as they are.
+env --default-signal=INT,QUIT DISPLAY=":$display" QT_QPA_PLATFORM=xcb \
+  bash -c 'exec -- "$@"' bash "$@" <&0 &
 program=$!
 status=0
 wait "$program" || status=$?
