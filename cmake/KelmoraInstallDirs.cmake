@@ -1,7 +1,7 @@
-# The folders of an installation as the desktop entry names them, for
-# KelmoraDesktopEntry.cmake. A path is walked a step at a time as text, never
-# as a CMake list, so every character of every name (";", "[", "\", blanks)
-# comes out exactly as the file system holds it.
+# The folders of an installation and the program as the desktop entry names
+# them, for KelmoraDesktopEntry.cmake. A path is walked a step at a time as
+# text, never as a CMake list, so every character of every name (";", "[",
+# "\", blanks) comes out exactly as the file system holds it.
 cmake_policy(VERSION 3.25)
 
 # A relative folder is taken, as file(INSTALL) takes its destination, from
@@ -68,4 +68,24 @@ function(kelmora_resolved_dir dir out)
     set(_path "/")
   endif()
   set(${out} "${_path}" PARENT_SCOPE)
+endfunction()
+
+# The value of Exec= that starts the program at this path: the path is one
+# quoted argument, in which \ " ` $ are escaped with a backslash; the value
+# then escapes each backslash once more, writes a newline, tab or carriage
+# return, which a value may not hold as they are, as \n, \t or \r (a
+# newline would end the value and start a key of its own), and writes % as
+# %%.
+function(kelmora_desktop_exec program out)
+  string(REPLACE "\\" "\\\\" _exec "${program}")
+  string(REPLACE "\"" "\\\"" _exec "${_exec}")
+  string(REPLACE "`" "\\`" _exec "${_exec}")
+  string(REPLACE "$" "\\$" _exec "${_exec}")
+  set(_exec "\"${_exec}\"")
+  string(REPLACE "\\" "\\\\" _exec "${_exec}")
+  string(REPLACE "\n" "\\n" _exec "${_exec}")
+  string(REPLACE "\t" "\\t" _exec "${_exec}")
+  string(REPLACE "\r" "\\r" _exec "${_exec}")
+  string(REPLACE "%" "%%" _exec "${_exec}")
+  set(${out} "${_exec}" PARENT_SCOPE)
 endfunction()

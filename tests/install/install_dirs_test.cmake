@@ -13,3 +13,21 @@ endfunction()
 expect_resolved([[/w/x\;y]] [[/w/x\;y]])
 expect_resolved([[/w/a\b/./c\\d//e;f[g/h]i/]] [[/w/a\b/c\\d/e;f[g/h]i]])
 expect_resolved([[/nowhere/a\;b/c[d/../e\]] [[/nowhere/a\;b/e\]])
+
+# The desktop entry's Exec value: one quoted argument whose \ " ` $ are
+# escaped, every backslash escaped once more for the key file, a newline,
+# tab or carriage return as \n, \t or \r (after the backslashes, so that a
+# "\" before a newline stays one), and % as %%.
+function(expect_exec program expected)
+  kelmora_desktop_exec("${program}" exec)
+  if(NOT exec STREQUAL expected)
+    message(SEND_ERROR "${program} started by Exec=${exec}, not Exec=${expected}")
+  endif()
+endfunction()
+
+string(ASCII 10 nl)
+string(ASCII 9 tab)
+string(ASCII 13 cr)
+expect_exec([[/p/a b\c"d`$e%f;g[h]/bin/kelmora]] [["/p/a b\\\\c\\"d\\`\\$e%%f;g[h]/bin/kelmora"]])
+expect_exec("/p/n${nl}Name=Evil${nl}x/bin/kelmora" [["/p/n\nName=Evil\nx/bin/kelmora"]])
+expect_exec("/p/a${tab}b${cr}c\\${nl}d/bin/kelmora" [["/p/a\tb\rc\\\\\nd/bin/kelmora"]])

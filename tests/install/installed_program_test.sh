@@ -3,10 +3,11 @@
 # as an absolute folder, as a folder relative to the one the installation
 # runs in, through a symbolic link and "..", and so with a staging root
 # (DESTDIR), in folders whose names hold blanks, "$", ";", quotes and a
-# "[...]" across a "/"; the desktop entry of each, read as a desktop
-# environment reads it, must name the installed program by its absolute path
-# with no "." or ".." step, as the file system reaches it, without the
-# staging root. Then removes the folder the relative installation ran from,
+# "[...]" across a "/", or a newline, tab and carriage return; the desktop
+# entry of each, read as a desktop environment reads it, must hold one Exec
+# line and the other lines of every other entry, and name the installed
+# program by its absolute path with no "." or ".." step, as the file system
+# reaches it, without the staging root. Then removes the folder the relative installation ran from,
 # as a build folder is removed, and starts the program by that
 # installation's entry, from another folder, with the probe library
 # (installed_program_probe.cpp) using it. Its glyphs must be drawn in the
@@ -42,10 +43,12 @@ odd=' a;b$c[d/e]%f"g'\''h`i'
 base=$work/'k l$m;n'
 
 # The arguments of a desktop entry's Exec value into `arguments`, as a
-# desktop environment takes them: first the key file's escapes, then "%%"
+# desktop environment takes them: first the key file's escapes (a string
+# value holds no control character as it is), then "%%"
 # for a percent sign (no other field code is expected here), then the
 # quoting rules, by which a blank parts arguments and, inside double quotes,
-# a backslash escapes " ` $ and \. Fails on anything those rules do not allow.
+# a backslash escapes " ` $ and \, which may stand there only so escaped.
+# Fails on anything those rules do not allow.
 exec_arguments() {
   local value=$1 text="" argument="" c i quoted=0 started=0
   for ((i = 0; i < ${#value}; i++)); do
@@ -63,6 +66,8 @@ exec_arguments() {
     elif [[ $c == % ]]; then
       i=$((i + 1))
       [[ ${value:i:1} == % ]] || return 1
+    elif [[ $c == [[:cntrl:]] ]]; then
+      return 1
     fi
     text+=$c
   done
@@ -77,6 +82,8 @@ exec_arguments() {
         i=$((i + 1))
         c=${text:i:1}
         case $c in '"' | '`' | '$' | '\') ;; *) return 1 ;; esac
+      elif [[ $c == '`' || $c == '$' ]]; then
+        return 1
       fi
     elif [[ $c == '"' ]]; then
       quoted=1
@@ -121,6 +128,15 @@ install_into() {
     program+=/bin/kelmora
     [[ -x $2$program ]] || fail "$2$program is no program"
   fi
+  # One Exec line, and every other line as in every other entry.
+  local count
+  count=$(grep -c -- '^Exec=' "$entry") || true
+  [[ $count -eq 1 ]] || fail "the desktop entry of --prefix $3 has $count Exec lines"
+  local others
+  others=$(grep -v -- '^Exec=' "$entry")
+  [[ -n $first_others ]] || first_others=$others
+  [[ $others == "$first_others" ]] ||
+    fail "the desktop entry of --prefix $3 has other lines than every other entry: $(<"$entry")"
   local exec_line
   exec_line=$(grep -m 1 -- '^Exec=' "$entry") || fail "no Exec line in $entry"
   exec_arguments "${exec_line#Exec=}" ||
@@ -128,10 +144,14 @@ install_into() {
   [[ ${#arguments[@]} -eq 1 && ${arguments[0]} == "$program" ]] ||
     fail "the desktop entry of --prefix $3 names (${arguments[*]}), not $program: $exec_line"
 }
+first_others=
 mkdir -p "$base/installer" "$base/build/sub" "$base/deep/folder" "$base/outside"
 ln -s "$base/deep/folder" "$base/installer/link"
 staging=$base/staging
 install_into "$base/installer" "" "$base/absolute$odd"
+# A newline, tab or carriage return in a name, which the entry must escape
+# to keep its Exec value one line: a newline would start a key of its own.
+install_into "$base/installer" "" "$base/lines"$'\n''Name=Evil'$'\n''x'$'\t''y'$'\r''z'
 install_into "$base/installer" "$staging" "../staged$odd"
 [[ ! -e $base/staged$odd ]] || fail "the staged installation put files outside its staging root"
 # Through the link, ".." is the parent of the folder it names.
