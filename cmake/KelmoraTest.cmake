@@ -8,6 +8,15 @@
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
+# kelmora_test_starter(<out> <VAR=value...>): the command that starts a test
+# program with these variables set, put before the program and its
+# arguments. env would read a path or argument that holds "=" (a build in
+# a folder such as "work=2") as one more variable to set, so it sets the
+# variables and starts a shell, which starts the program as it is.
+function(kelmora_test_starter out)
+  set(${out} /usr/bin/env ${ARGN} bash -c [[exec -- "$@"]] bash PARENT_SCOPE)
+endfunction()
+
 function(kelmora_add_test name)
   cmake_parse_arguments(ARG "WINDOWS" "" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   if(ARG_WINDOWS)
@@ -19,10 +28,11 @@ function(kelmora_add_test name)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
   endif()
   # Listing the tests runs the program too, before any test property applies:
-  # start it through env so that it never looks for a display either.
-  # In a sanitizer build both carry the sanitizers' options as well.
+  # start it with the tests' variables so that it never looks for a display
+  # either. In a sanitizer build both carry the sanitizers' options as well.
   set(environment QT_QPA_PLATFORM=offscreen ${KELMORA_SANITIZER_ENVIRONMENT} ${ARG_ENVIRONMENT})
-  set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR /usr/bin/env ${environment})
+  kelmora_test_starter(starter ${environment})
+  set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR ${starter})
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "${environment}")

@@ -2,15 +2,15 @@
 # The installed program: installs the build into temporary prefixes, given
 # as an absolute folder, as a folder relative to the one the installation
 # runs in, through a symbolic link and "..", and so with a staging root
-# (DESTDIR), in folders whose names hold blanks, "$", ";", quotes and a
-# "[...]" across a "/", or a newline, tab and carriage return; the desktop
+# (DESTDIR), in folders whose names hold blanks, "$", ";", "=", quotes and
+# a "[...]" across a "/", or a newline, tab and carriage return; the desktop
 # entry of each, read as a desktop environment reads it, must hold one Exec
 # line and the other lines of every other entry, and name the installed
 # program by its absolute path with no "." or ".." step, as the file system
-# reaches it, without the staging root. Then removes the folder the relative installation ran from,
-# as a build folder is removed, and starts the program by that
-# installation's entry, from another folder, with the probe library
-# (installed_program_probe.cpp) using it. Its glyphs must be drawn in the
+# reaches it, without the staging root. Then removes the folder the
+# relative installation ran from, as a build folder is removed, and starts
+# the program by that installation's entry, from another folder, with the
+# probe library (installed_program_probe.cpp) using it. Its glyphs must be drawn in the
 # bundled symbol font, and "Nyomtat" must print the chart, in that font, to a
 # PDF file in the documents folder, with the installed print module.
 # Usage: installed_program_test.sh <build folder> <probe library>
@@ -37,10 +37,10 @@ restore_manifest() {
 }
 trap 'restore_manifest; rm -rf "$work"' EXIT
 
-# Names that a shell, a CMake list or a desktop entry would take apart if
-# they were not handled whole. (CMake's own installation cannot take a "\".)
+# Names that a shell, env, a CMake list or a desktop entry would take apart
+# if they were not handled whole. (CMake's own installation cannot take a "\".)
 odd=' a;b$c[d/e]%f"g'\''h`i'
-base=$work/'k l$m;n'
+base=$work/'k l$m;n=o'
 
 # The arguments of a desktop entry's Exec value into `arguments`, as a
 # desktop environment takes them: first the key file's escapes (a string
@@ -187,8 +187,11 @@ exec {probe_file}<"$base/probe.so"
 # No printer: CUPS is asked at a socket that does not exist. The probe ends
 # the program; the time limit only keeps a broken probe from hanging.
 status=0
+# env would read a program path that holds "=" as one more variable: a
+# shell starts the program as it is, with the probe preloaded for it alone.
 output=$(timeout 60 env HOME="$home" XDG_CONFIG_HOME="$home/.config" CUPS_SERVER="$work/no-cups" \
-  QT_QPA_PLATFORM=offscreen LD_PRELOAD="/proc/self/fd/$probe_file" "${arguments[@]}") || status=$?
+  QT_QPA_PLATFORM=offscreen bash -c 'LD_PRELOAD=$0 exec -- "$@"' "/proc/self/fd/$probe_file" \
+  "${arguments[@]}") || status=$?
 echo "$output"
 [[ $status -eq 0 ]] || fail "the installed program ended with status $status"
 
