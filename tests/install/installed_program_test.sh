@@ -10,9 +10,10 @@
 # reaches it, without the staging root. Then removes the folder the
 # relative installation ran from, as a build folder is removed, and starts
 # the program by that installation's entry, from another folder, with the
-# probe library (installed_program_probe.cpp) using it. Its glyphs must be drawn in the
-# bundled symbol font, and "Nyomtat" must print the chart, in that font, to a
-# PDF file in the documents folder, with the installed print module.
+# probe library (installed_program_probe.cpp) using it. Its glyphs must be
+# drawn in the bundled symbol font, and "Nyomtat" must print the chart, in
+# that font, to a PDF file in the documents folder, with the installed print
+# module.
 # Usage: installed_program_test.sh <build folder> <probe library>
 #          <module folder in the prefix> <data folder in the prefix>
 set -euo pipefail
@@ -38,7 +39,8 @@ restore_manifest() {
 trap 'restore_manifest; rm -rf "$work"' EXIT
 
 # Names that a shell, env, a CMake list or a desktop entry would take apart
-# if they were not handled whole. (CMake's own installation cannot take a "\".)
+# if they were not handled whole. (CMake's own installation cannot take a
+# "\".)
 odd=' a;b$c[d/e]%f"g'\''h`i'
 base=$work/'k l$m;n=o'
 
